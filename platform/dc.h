@@ -1,0 +1,87 @@
+#pragma once
+// Device contexts: the drawing state (selected pen, brush and font, text
+// colour, background mode, current point) and the drawing operations, built
+// on a DrawingSurface. A context without a surface measures but draws nothing.
+
+#include <memory>
+#include <optional>
+
+#include "platform/drawing_surface.h"
+#include "platform/gdi_objects.h"
+#include "platform/geometry.h"
+#include "platform/win_types.h"
+
+struct PAINTSTRUCT {
+  bool fErase = false;
+  TRect rcPaint;
+};
+
+class TDC {
+ public:
+  explicit TDC(DrawingSurface* surface);
+  virtual ~TDC();
+  TDC(const TDC&) = delete;
+  TDC& operator=(const TDC&) = delete;
+
+  // Each selection remembers what it replaced; the matching Restore puts it back.
+  void SelectObject(const TPen& pen);
+  void SelectObject(const TBrush& brush);
+  void SelectObject(const TFont& font);
+  void SelectStockObject(int index);
+  void RestorePen();
+  void RestoreBrush();
+  void RestoreFont();
+
+  bool FillRect(const TRect& rect, const TBrush& brush);
+  // Outline with the selected pen on the first and last rows and columns,
+  // inside filled with the selected brush unless it is hollow.
+  bool Rectangle(const TRect& rect);
+  bool MoveTo(int x, int y);
+  // Draws toward (x, y) with the selected pen, leaving out the end point.
+  bool LineTo(int x, int y);
+  COLORREF SetPixel(int x, int y, COLORREF color);
+  bool TextOut(int x, int y, const char* text, int length = -1);
+
+  int SetBkMode(int mode);
+  COLORREF SetBkColor(COLORREF color);
+  COLORREF SetTextColor(COLORREF color);
+  TSize GetTextExtent(const char* text, int length) const;
+  int GetDeviceCaps(int index) const;
+
+ protected:
+  void SetSurface(DrawingSurface* surface) { Surface = surface; }
+
+ private:
+  void PlotLine(int x0, int y0, int x1, int y1);
+
+  DrawingSurface* Surface;
+  TPen Pen;
+  TBrush Brush;
+  const TFont* Font = nullptr;
+  std::optional<TPen> PreviousPen;
+  std::optional<TBrush> PreviousBrush;
+  std::optional<const TFont*> PreviousFont;
+  TPoint Current;
+  int BkMode = OPAQUE;
+  COLORREF BkColor = RGB(255, 255, 255);
+  COLORREF TextColor = RGB(0, 0, 0);
+};
+
+// A context on the screen, for measuring text with a font.
+class TDesktopDC : public TDC {
+ public:
+  TDesktopDC();
+};
+
+// The context of one WM_PAINT: clipped to the window's invalid region.
+class TPaintDC : public TDC {
+ public:
+  explicit TPaintDC(HWND window);
+  ~TPaintDC() override;
+
+  PAINTSTRUCT Ps;
+
+ private:
+  HWND Window;
+  std::unique_ptr<DrawingSurface> Owned;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The framework's failure to create or find a window.
+
+#include <stdexcept>
+#include <string>
+
+class TXWindow : public std::runtime_error {
+ public:
+  explicit TXWindow(const std::string& windowName)
+      : std::runtime_error("Create fail for window " + windowName) {}
+};

@@ -1,0 +1,90 @@
+#pragma once
+// The window system underneath the framework: one backend at a time serves
+// every window operation. The Qt backend puts real windows on screen; tests
+// install a recording backend that keeps windows in memory.
+
+#include <memory>
+#include <string>
+
+#include "platform/dc.h"
+#include "platform/drawing_surface.h"
+#include "platform/gdi_objects.h"
+#include "platform/geometry.h"
+#include "platform/win_types.h"
+
+class TWindow;
+
+struct CREATESTRUCT {
+  DWORD ExStyle = 0;
+  std::string ClassName;
+  std::string Title;
+  DWORD Style = 0;
+  int X = 0;
+  int Y = 0;
+  int W = 0;  // outer size: border and scroll bars included
+  int H = 0;
+  HWND Parent = nullptr;
+  int Id = 0;
+};
+
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+
+  // Window management. The object receives the window's messages; it may be
+  // null for windows the framework does not wrap (dialog controls).
+  virtual HWND CreateWindowEx(const CREATESTRUCT& cs, TWindow* object) = 0;
+  virtual void DestroyWindow(HWND window) = 0;
+  virtual bool IsWindow(HWND window) const = 0;
+  virtual TWindow* GetWindowObject(HWND window) const = 0;
+  virtual void ShowWindow(HWND window, int show) = 0;
+  virtual HWND GetParent(HWND window) const = 0;
+  virtual HWND GetDlgItem(HWND parent, int id) const = 0;
+  virtual void SetWindowText(HWND window, const char* text) = 0;
+  virtual int GetWindowText(HWND window, char* buffer, int size) const = 0;
+  virtual TRect GetClientRect(HWND window) const = 0;
+  virtual TRect GetWindowRect(HWND window) const = 0;  // screen coordinates
+  virtual TPoint ScreenToClient(HWND window, TPoint screen) const = 0;
+  virtual HWND SetFocus(HWND window) = 0;
+  virtual HWND GetFocus() const = 0;
+
+  // Messages are delivered synchronously to the window's object.
+  virtual LRESULT SendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+
+  // Invalidation and painting.
+  virtual void InvalidateRect(HWND window, const TRect* rect, bool erase) = 0;
+  virtual void UpdateWindow(HWND window) = 0;
+  virtual void ScrollWindow(HWND window, int dx, int dy) = 0;
+  virtual std::unique_ptr<DrawingSurface> BeginPaint(HWND window, PAINTSTRUCT& ps) = 0;
+  virtual void EndPaint(HWND window, const PAINTSTRUCT& ps) = 0;
+
+  // Window scroll bars; a bar whose range is empty is hidden.
+  virtual void SetScrollRange(HWND window, int bar, int min, int max, bool redraw) = 0;
+  virtual void SetScrollPos(HWND window, int bar, int pos, bool redraw) = 0;
+
+  // Cursors.
+  virtual HCURSOR LoadCursor(HINSTANCE instance, int id) = 0;
+  virtual HCURSOR SetCursor(HCURSOR cursor) = 0;
+
+  // Screen, system font and colours.
+  virtual std::shared_ptr<const TFontImpl> CreateFontImpl(const LOGFONT& logFont) = 0;
+  virtual int GetDeviceCaps(int index) const = 0;
+  virtual DWORD GetDialogBaseUnits() const = 0;
+  virtual COLORREF GetSysColor(int index) const = 0;
+};
+
+// The backend in use. Asking for it while none is installed is a programming
+// error and throws std::logic_error.
+WindowSystem& TheWindowSystem();
+
+// Installs a backend for the lifetime of the scope, restoring the previous one.
+class WindowSystemScope {
+ public:
+  explicit WindowSystemScope(WindowSystem& system);
+  ~WindowSystemScope();
+  WindowSystemScope(const WindowSystemScope&) = delete;
+  WindowSystemScope& operator=(const WindowSystemScope&) = delete;
+
+ private:
+  WindowSystem* Previous;
+};
