@@ -1,0 +1,45 @@
+#include "optiontree/node_list.h"
+
+#include "optiontree/opt_node.h"
+
+void NodeList::Reset() {
+  NodeCount = 0;
+  FirstNode = nullptr;
+  LastNode = nullptr;
+}
+
+bool NodeList::Append(TOptNode* node) {
+  if (NodeCount == Capacity) return false;
+  if (FirstNode == nullptr) {
+    FirstNode = node;
+    node->Prev = nullptr;
+  } else {
+    node->Prev = LastNode;
+    LastNode->Next = node;
+  }
+  node->Next = nullptr;
+  LastNode = node;
+  ++NodeCount;
+  return true;
+}
+
+TOptNode* NodeList::ChildAt(int index) const {
+  TOptNode* node = FirstNode;
+  for (int i = 0; i < index && node != nullptr; ++i) node = node->Next;
+  return node;
+}
+
+TOptNode* NodeList::Next(const TOptNode* node) { return node->Next; }
+
+TOptNode* NodeList::Prev(const TOptNode* node) { return node->Prev; }
+
+void NodeList::DeleteAll() {
+  TOptNode* node = FirstNode;
+  while (node != nullptr) {
+    TOptNode* next = node->Next;
+    node->DeleteChildren();
+    delete node;
+    node = next;
+  }
+  Reset();
+}

@@ -1,0 +1,46 @@
+#include "optiontree/opt_node.h"
+
+#include <cstring>
+
+#include "optiontree/int16_range.h"
+
+TOptNode::TOptNode(const char* text, int16_t exclusive, int16_t expanded)
+    : TOptNode(text, exclusive, expanded, StateUnchecked, KindGreyed) {}
+
+TOptNode::TOptNode(const char* text, int16_t exclusive, int16_t checked, int16_t kind)
+    : TOptNode(text, exclusive, 0, checked, kind) {}
+
+TOptNode::TOptNode(const char* text, int16_t exclusive, int16_t expanded, int16_t checked,
+                   int16_t kind)
+    : LineIndex(-1),
+      Exclusive(exclusive),
+      Expanded(expanded),
+      CheckState(checked),
+      Checked(checked),
+      Kind(kind),
+      Changed(0),
+      Text(),
+      Parent(nullptr),
+      Prev(nullptr),
+      Next(nullptr) {
+  // Longer labels are cut so that the buffer always ends in NUL.
+  if (text != nullptr) std::strncpy(Text, text, TextSize - 1);
+}
+
+TOptNode::~TOptNode() { Children.Reset(); }
+
+bool TOptNode::AddChild(TOptNode* child) {
+  if (!Children.Append(child)) return false;
+  child->Parent = this;
+  return true;
+}
+
+void TOptNode::InitChildren() { Children.Reset(); }
+
+void TOptNode::DeleteChildren() { Children.DeleteAll(); }
+
+int16_t TOptNode::Depth() const {
+  int64_t depth = 0;
+  for (const TOptNode* p = Parent; p != nullptr; p = p->Parent) ++depth;
+  return ClampToInt16(depth);
+}

@@ -1,0 +1,125 @@
+#pragma once
+// The option tree control: a child window that shows a tree of option nodes
+// one per line, each with an optional check box, an expand button or leaf
+// marker, and a label. Clicks select a node, toggle its box with the
+// check-state rules, or expand and collapse its branch. Derived classes learn
+// of changes only through the three virtual hooks at the end.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "optiontree/line_geometry.h"
+#include "optiontree/node_list.h"
+#include "optiontree/opt_node.h"
+#include "platform/dc.h"
+#include "platform/gdi_objects.h"
+#include "platform/geometry.h"
+#include "platform/response_table.h"
+#include "platform/window.h"
+
+// What a point of the client area lies on (HitTest).
+constexpr int16_t HitLabel = 0;
+constexpr int16_t HitBox = 1;     // the box of an active node
+constexpr int16_t HitButton = 2;  // the button of a node with children
+constexpr int16_t HitNothing = 3;
+
+class TOptTree : public TWindow {
+ public:
+  // A control without a window; CreateOver makes the window.
+  TOptTree(TWindow* parent, int16_t leafMarkers, int16_t invalidateChanged);
+  // Deletes the font; the nodes must have been deleted with Clear before.
+  ~TOptTree() override;
+
+  int16_t LineHeight;  // pixels per line
+  int16_t TopLine = 0;  // line at the top of the view, 0 to LineCount
+  int16_t LeftOffset = 0;  // horizontal scroll position in pixels
+  int16_t MaxWidth = 0;  // widest right edge of a visible label
+  int16_t LineCount = 0;  // number of visible nodes
+  int16_t InvalidateChanged;  // set: a toggle repaints changed lines one by one
+  int16_t LeafMarkers;  // set: childless nodes show the leaf marker
+  std::unique_ptr<TFont> Font;  // the labels' font, for measuring and drawing
+  TOptNode* TopNode = nullptr;  // the node on TopLine, a cache
+  TOptNode* Selected = nullptr;
+  NodeList Roots;
+
+  // The node tree.
+  void InitRoots();
+  bool AddRoot(TOptNode* node);
+  // Deletes every node and forgets every line, width and pointer into them.
+  void Clear();
+
+  // Check-state rules.
+  void SetChecked(TOptNode* node, int16_t value, int16_t propagate);
+  void ClearSiblings(TOptNode* node);
+  void ToggleCheck(TOptNode* node);
+  void ForEachChanged(void (TOptTree::*action)(TOptNode*));
+  void NotifyChanged(TOptNode* node);
+
+  // Visible lines: the pre-order of the nodes whose ancestors are expanded.
+  TOptNode* FirstVisible() const;
+  TOptNode* NextVisible(const TOptNode* node) const;
+  TOptNode* PrevVisible(const TOptNode* node) const;
+  TOptNode* NextSibling(const TOptNode* node) const;
+  TOptNode* PrevSibling(const TOptNode* node) const;
+  // The node on a line, or null beyond the last; shows the wait cursor for
+  // long walks.
+  TOptNode* NodeAtLine(int16_t line) const;
+  void Renumber();
+  void CountLines();
+  void ComputeMaxWidth();
+  // Prepares a freshly built tree for display; needs no window.
+  void Layout();
+  void ToggleExpand(TOptNode* node);
+
+  // Scrolling.
+  void UpdateScrollBars();
+  void EvHScroll(uint16_t code, int16_t thumb);
+  void EvVScroll(uint16_t code, int16_t thumb);
+
+  // Geometry of a node's line, in client coordinates.
+  void LineRect(const TOptNode* node, TRect& rect) const;
+  void BoxRect(const TOptNode* node, TRect& rect) const;
+  void ButtonRect(const TOptNode* node, TRect& rect) const;
+  void TextRect(const TOptNode* node, TRect& rect) const;
+  // The label's right end in document coordinates.
+  int16_t RightEdge(const TOptNode* node) const;
+  // Marks the node's line for repainting, without erasing.
+  void InvalidateNode(const TOptNode* node);
+
+  // Painting.
+  void Paint(TDC& dc, bool erase, TRect& rect) override;
+  void PaintNode(TDC& dc, const TOptNode* node) const;
+
+  // Window and mouse.
+  // Creates the window in place of the parent's control placeholderId,
+  // taking its position and size, and gives it the id.
+  void CreateOver(int16_t id, int16_t placeholderId);
+  void EvLButtonDown(UINT modKeys, const TPoint& point);
+  // Classifies a client point; node receives the line's node whenever the
+  // point lies on a line.
+  int16_t HitTest(const TPoint& point, TOptNode*& node) const;
+  void Select(TOptNode* node);
+
+  bool IsSelected(const TOptNode* node) const { return node == Selected; }
+  TOptNode* GetSelected() const { return Selected; }
+
+  static const TResponseTable& ResponseTable();
+  bool Find(TEventInfo& info) override;
+
+  // Hooks for derived classes; empty here.
+  virtual void SelectionChanged(TOptNode* node);
+  virtual void NodeStateChanged(TOptNode* node);
+  virtual void CheckChanged();
+
+ private:
+  LinePlacement PlacementOf(const TOptNode* node) const;
+  TSize LabelExtent(const TOptNode* node) const;
+  // All parts of the line with one measurement of the label.
+  LineRects LinePartsOf(const TOptNode* node) const;
+  // How many whole lines fit into a height; none when lines have no height.
+  int LinesIn(int pixels) const;
+
+  // Groups whose children a ClearSiblings is clearing right now.
+  std::vector<const TOptNode*> ClearingParents;
+};
