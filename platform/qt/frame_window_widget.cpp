@@ -1,0 +1,88 @@
+#include "platform/qt/frame_window_widget.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include "platform/qt/qt_paint_surface.h"
+#include "platform/qt/system_colors.h"
+
+QRect QRectOf(const TRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
+
+FrameWindowWidget::FrameWindowWidget(WindowEvents& events, HWND window, DWORD style, QWidget* parent,
+                                     Qt::WindowFlags flags)
+    : QWidget(parent, flags),
+      // WS_CAPTION holds the border bit too; a caption is the window manager's frame.
+      Border((style & WS_CAPTION) == WS_BORDER),
+      ClientWidget(new ClientArea(events, window, this)) {
+  if (style & WS_HSCROLL) HorzBar = MakeBar(Qt::Horizontal, WM_HSCROLL, events, window);
+  if (style & WS_VSCROLL) VertBar = MakeBar(Qt::Vertical, WM_VSCROLL, events, window);
+  LayOut();
+}
+
+WindowScrollBar* FrameWindowWidget::MakeBar(Qt::Orientation orientation, UINT msg,
+                                            WindowEvents& events, HWND window) {
+  auto report = [&events, window, msg](UINT code, int thumb) {
+    events.Deliver(window, msg, code, MAKELPARAM(thumb, 0));
+  };
+  return new WindowScrollBar(orientation, report, this);
+}
+
+WindowScrollBar* FrameWindowWidget::Bar(int bar) const {
+  if (bar == SB_HORZ) return HorzBar;
+  if (bar == SB_VERT) return VertBar;
+  return nullptr;
+}
+
+void FrameWindowWidget::SetScrollRange(int bar, int minPos, int maxPos) {
+  if (WindowScrollBar* target = Bar(bar)) {
+    target->SetRange(minPos, maxPos);
+    LayOut();
+  }
+}
+
+void FrameWindowWidget::SetScrollPos(int bar, int pos) {
+  if (WindowScrollBar* target = Bar(bar)) target->SetPos(pos);
+}
+
+FrameLayout FrameWindowWidget::CurrentLayout() const {
+  const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return LayOutFrame({width(), height()}, {Border, Shows(HorzBar), Shows(VertBar)}, extent);
+}
+
+void FrameWindowWidget::LayOut() {
+  const FrameLayout layout = CurrentLayout();
+  ClientWidget->setGeometry(QRectOf(layout.Client));
+  ClientWidget->Screen().Resize(ClientWidget->size());
+  for (auto [bar, area] : {std::pair{HorzBar, layout.HorzBar}, std::pair{VertBar, layout.VertBar}}) {
+    if (bar == nullptr) continue;
+    bar->setGeometry(QRectOf(area));
+    bar->setVisible(Shows(bar));
+  }
+  update();
+}
+
+void FrameWindowWidget::resizeEvent(QResizeEvent* event) {
+  LayOut();
+  QWidget::resizeEvent(event);
+}
+
+void FrameWindowWidget::paintEvent(QPaintEvent*) {
+  const FrameLayout layout = CurrentLayout();
+  QPainter painter(this);
+  if (Border && width() > 0 && height() > 0) {
+    painter.setPen(Qt::black);
+    painter.drawRect(QRect(0, 0, width() - 1, height() - 1));
+  }
+  if (!layout.Corner.IsEmpty()) painter.fillRect(QRectOf(layout.Corner), ColorOf(SystemColor(COLOR_BTNFACE)));
+}
+
+void FrameWindowWidget::wheelEvent(QWheelEvent* event) {
+  WindowScrollBar* target = Shows(VertBar) ? VertBar : Shows(HorzBar) ? HorzBar : nullptr;
+  if (target == nullptr) {
+    event->ignore();
+    return;
+  }
+  target->Wheel(*event);
+  event->accept();
+}

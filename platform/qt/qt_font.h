@@ -1,0 +1,38 @@
+#pragma once
+// A font realised on Qt. Every character advances by a whole number of
+// pixels from a table made once, and drawing places each glyph by that same
+// table, so that a measured width is always the width painted.
+
+#include <QFont>
+#include <QString>
+#include <array>
+
+#include "platform/gdi_objects.h"
+
+// The face the program's sans-serif names stand for: Liberation Sans where it
+// is installed (metric-compatible with the old system faces), else DejaVu Sans.
+QString SansSerifFamily();
+
+// The Qt font for a logical font: "helv", "MS Sans Serif" and an empty face
+// become SansSerifFamily(); a negative height is the character height, a
+// positive one the cell height (ascent + descent), both in pixels.
+QFont FontFromLogFont(const LOGFONT& logFont);
+
+class QtFontImpl final : public TFontImpl {
+ public:
+  explicit QtFontImpl(const LOGFONT& logFont);
+
+  TSize Extent(std::string_view text) const override;
+
+  const QFont& Font() const { return Face; }
+  int Ascent() const { return AscentPixels; }
+  int Advance(unsigned char c) const { return Advances[c]; }
+  const QString& Glyph(unsigned char c) const { return Glyphs[c]; }
+
+ private:
+  QFont Face;
+  int AscentPixels = 0;
+  int CellHeight = 0;
+  std::array<int, 256> Advances{};
+  std::array<QString, 256> Glyphs;
+};

@@ -1,0 +1,79 @@
+#pragma once
+// The Qt backend's table of windows: one record per handle, the widgets
+// behind it, the paint in progress, and the focus.
+
+#include <QObject>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/cursor_state.h"
+#include "platform/qt/frame_window_widget.h"
+#include "platform/qt/qt_window_system.h"
+#include "platform/qt/window_events.h"
+
+struct WindowRecord {
+  HWND Handle = nullptr;
+  TWindow* Object = nullptr;  // null for standard controls
+  DWORD Style = 0;
+  int Id = 0;
+  HWND Parent = nullptr;
+  std::vector<HWND> Children;  // in creation order
+  std::string Text;
+  QPointer<QWidget> Widget;                  // the whole window
+  QPointer<FrameWindowWidget> Frame;         // framework windows only
+  bool Destroying = false;
+  // BeginPaint to EndPaint: the region being painted.
+  bool Painting = false;
+  bool PaintBegun = false;
+  QRegion PaintRegion;
+
+  bool IsChild() const { return (Style & WS_CHILD) != 0; }
+  // Where the window's mouse input, focus and child windows go.
+  QWidget* Inner() const;
+};
+
+class QtWindowSystem::Internals final : public WindowEvents {
+ public:
+  Internals();
+  ~Internals() override;
+  Internals(const Internals&) = delete;
+  Internals& operator=(const Internals&) = delete;
+
+  WindowRecord* Find(HWND window) const;
+  WindowRecord& Add(std::unique_ptr<WindowRecord> record);
+  HWND NewHandle();
+  void Destroy(HWND window);
+  // Paints what is invalid now, through WM_PAINT; does nothing while the
+  // window is already painting.
+  void PaintNow(HWND window);
+  // Erases what is to be erased and hands out the invalid region, leaving the
+  // window valid: the start of every paint.
+  QRegion TakeForPainting(WindowRecord& record);
+  HWND Focus() const;
+  void MoveFocus(HWND window);
+  // Watches a widget that can take the focus on its own (a push button).
+  void WatchFocus(QWidget& widget);
+
+  void Deliver(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) override;
+  void PaintInvalid(HWND window) override { PaintNow(window); }
+  void FocusEntered(HWND window) override { MoveFocus(window); }
+
+  CursorState Cursors;
+
+ private:
+  class FocusFilter;
+
+  std::map<std::uintptr_t, std::unique_ptr<WindowRecord>> Windows;
+  std::uintptr_t LastHandle = 0;
+  HWND Focused = nullptr;
+  std::unique_ptr<QObject> FocusWatcher;
+};
+
+// The number a handle stands for, for the message words that carry one.
+LPARAM HandleNumber(HWND window);

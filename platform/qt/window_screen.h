@@ -1,0 +1,33 @@
+#pragma once
+// The pixels of one window's client area, kept between paints, with the
+// region that still has to be painted and the part of it to erase first.
+// Areas invalidated without erasing keep their old pixels.
+
+#include <QImage>
+#include <QRegion>
+
+class WindowScreen {
+ public:
+  // A new screen is wholly invalid and to be erased, like a new window.
+  explicit WindowScreen(QSize size);
+
+  QImage& Pixels() { return Image; }
+  const QImage& Pixels() const { return Image; }
+  QRect Bounds() const { return Image.rect(); }
+  bool HasInvalid() const { return !Invalid.isEmpty(); }
+
+  // Keeps the pixels that still fit; the area gained is invalid and to be erased.
+  void Resize(QSize size);
+  void Invalidate(const QRect& area, bool erase);
+  // Moves the pixels by (dx, dy); what was invalid moves along, and the strip
+  // uncovered at the edge becomes invalid and to be erased.
+  void Scroll(int dx, int dy);
+  // Fills the part of the invalid region that is to be erased with the
+  // background, then hands out the whole invalid region and leaves the screen valid.
+  QRegion TakeInvalid(const QColor& background);
+
+ private:
+  QImage Image;
+  QRegion Invalid;
+  QRegion ToErase;
+};

@@ -1,0 +1,129 @@
+// Window scroll bars report what the user does as scroll codes, each action
+// ending with SB_ENDSCROLL, and show only the position the program sets.
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
+
+#include "tests/gui/gui_fixture.h"
+
+namespace {
+
+constexpr int ProgramPosition = 10;
+
+// Where a part of the bar lies, from the bar's own style.
+QRect PartOf(QScrollBar* bar, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.subControls = QStyle::SC_All;
+  option.orientation = bar->orientation();
+  if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+int16_t ThumbOf(const RecordedMessage& m) { return static_cast<int16_t>(LOWORD(static_cast<uint32_t>(m.L))); }
+
+class ScrollBarTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    frame.Create();
+    window.Create();
+    for (int bar : {SB_HORZ, SB_VERT}) {
+      window.SetScrollRange(bar, 0, 50);
+      window.SetScrollPos(bar, ProgramPosition);
+    }
+    ShowOnScreen(frame.HWindow);
+  }
+
+  QScrollBar* Bar(int bar) const { return ScrollBarWidget(System, window.HWindow, bar); }
+
+  RecordingWindow frame{nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 540, 440}};
+  RecordingWindow window{&frame, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL,
+                         {10, 10, 310, 310}};
+};
+
+struct ClickCase {
+  const char* Name;
+  int Bar;
+  QStyle::SubControl Part;
+  UINT Code;
+};
+
+class ScrollBarClickTest : public ScrollBarTest, public testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ScrollBarClickTest, AClickReportsItsCodeThenTheEndAndLeavesTheThumb) {
+  QScrollBar* bar = Bar(GetParam().Bar);
+  MouseClick(bar, PartOf(bar, GetParam().Part).center());
+  const UINT msg = GetParam().Bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL;
+  EXPECT_EQ(window.ScrollCodes(msg), (std::vector<UINT>{GetParam().Code, SB_ENDSCROLL}));
+  EXPECT_EQ(bar->value(), ProgramPosition);
+  EXPECT_EQ(bar->sliderPosition(), ProgramPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, ScrollBarClickTest,
+    testing::Values(ClickCase{"DownArrow", SB_VERT, QStyle::SC_ScrollBarAddLine, SB_LINEDOWN},
+                    ClickCase{"UpArrow", SB_VERT, QStyle::SC_ScrollBarSubLine, SB_LINEUP},
+                    ClickCase{"TroughBelow", SB_VERT, QStyle::SC_ScrollBarAddPage, SB_PAGEDOWN},
+                    ClickCase{"TroughAbove", SB_VERT, QStyle::SC_ScrollBarSubPage, SB_PAGEUP},
+                    ClickCase{"RightArrow", SB_HORZ, QStyle::SC_ScrollBarAddLine, SB_LINEDOWN},
+                    ClickCase{"LeftArrow", SB_HORZ, QStyle::SC_ScrollBarSubLine, SB_LINEUP},
+                    ClickCase{"TroughRight", SB_HORZ, QStyle::SC_ScrollBarAddPage, SB_PAGEDOWN},
+                    ClickCase{"TroughLeft", SB_HORZ, QStyle::SC_ScrollBarSubPage, SB_PAGEUP}),
+    [](const testing::TestParamInfo<ClickCase>& param) { return param.param.Name; });
+
+TEST_F(ScrollBarTest, DraggingTheThumbTracksThenReportsThePositionAtRelease) {
+  QScrollBar* bar = Bar(SB_VERT);
+  const QPoint start = PartOf(bar, QStyle::SC_ScrollBarSlider).center();
+  MousePress(bar, start);
+  MouseMove(bar, start + QPoint(0, 30));
+  MouseMove(bar, start + QPoint(0, 60));
+  const QPoint end = start + QPoint(0, 60);
+  MouseRelease(bar, end);
+
+  EXPECT_EQ(window.ScrollCodes(WM_VSCROLL),
+            (std::vector<UINT>{SB_THUMBTRACK, SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL}));
+  const std::vector<RecordedMessage> messages = window.Received(WM_VSCROLL);
+  EXPECT_GT(ThumbOf(messages[0]), ProgramPosition);
+  EXPECT_GT(ThumbOf(messages[1]), ThumbOf(messages[0]));
+  EXPECT_EQ(ThumbOf(messages[2]), ThumbOf(messages[1]));
+  // The program did not take the position, so the thumb goes back.
+  EXPECT_EQ(bar->value(), ProgramPosition);
+}
+
+TEST_F(ScrollBarTest, TheThumbMovesWhereTheProgramPutsItWithinTheRange) {
+  window.SetScrollPos(SB_VERT, 30);
+  EXPECT_EQ(Bar(SB_VERT)->value(), 30);
+  window.SetScrollPos(SB_VERT, 99);
+  EXPECT_EQ(Bar(SB_VERT)->value(), 50);
+  window.SetScrollRange(SB_VERT, 0, 20);
+  EXPECT_EQ(Bar(SB_VERT)->value(), 20);
+  EXPECT_TRUE(window.Received(WM_VSCROLL).empty()) << "the program's own moves report nothing";
+}
+
+TEST_F(ScrollBarTest, EndsOfTheRangeAndTheWheelReportTheirCodes) {
+  Bar(SB_VERT)->triggerAction(QAbstractSlider::SliderToMaximum);
+  Bar(SB_VERT)->triggerAction(QAbstractSlider::SliderToMinimum);
+  EXPECT_EQ(window.ScrollCodes(WM_VSCROLL), (std::vector<UINT>{SB_BOTTOM, SB_ENDSCROLL, SB_TOP, SB_ENDSCROLL}));
+  EXPECT_EQ(Bar(SB_VERT)->value(), ProgramPosition);
+
+  // One notch away from the user: three lines down. Qt passes a wheel event
+  // that the client area leaves on to the window.
+  window.Messages.clear();
+  QWidget* outer = Widget(window.HWindow);
+  QWheelEvent notch(QPointF(20, 20), outer->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(outer, &notch);
+  EXPECT_EQ(window.ScrollCodes(WM_VSCROLL),
+            (std::vector<UINT>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}));
+}
+
+}  // namespace
