@@ -1,5 +1,6 @@
 #include "platform/qt/frame_window_widget.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QWheelEvent>
@@ -12,19 +13,18 @@ QRect QRectOf(const TRect& rect) { return QRect(rect.left, rect.top, rect.Width(
 FrameWindowWidget::FrameWindowWidget(WindowEvents& events, HWND window, DWORD style, QWidget* parent,
                                      Qt::WindowFlags flags)
     : QWidget(parent, flags),
+      Events(events),
+      Window(window),
       // WS_CAPTION holds the border bit too; a caption is the window manager's frame.
       Border((style & WS_CAPTION) == WS_BORDER),
       ClientWidget(new ClientArea(events, window, this)) {
-  if (style & WS_HSCROLL) HorzBar = MakeBar(Qt::Horizontal, WM_HSCROLL, events, window);
-  if (style & WS_VSCROLL) VertBar = MakeBar(Qt::Vertical, WM_VSCROLL, events, window);
+  if (style & WS_HSCROLL) HorzBar = MakeBar(Qt::Horizontal, WM_HSCROLL);
+  if (style & WS_VSCROLL) VertBar = MakeBar(Qt::Vertical, WM_VSCROLL);
   LayOut();
 }
 
-WindowScrollBar* FrameWindowWidget::MakeBar(Qt::Orientation orientation, UINT msg,
-                                            WindowEvents& events, HWND window) {
-  auto report = [&events, window, msg](UINT code, int thumb) {
-    events.Deliver(window, msg, code, MAKELPARAM(thumb, 0));
-  };
+WindowScrollBar* FrameWindowWidget::MakeBar(Qt::Orientation orientation, UINT msg) {
+  auto report = [this, msg](UINT code, int thumb) { Events.Deliver(Window, msg, code, MAKELPARAM(thumb, 0)); };
   return new WindowScrollBar(orientation, report, this);
 }
 
@@ -85,4 +85,9 @@ void FrameWindowWidget::wheelEvent(QWheelEvent* event) {
   }
   target->Wheel(*event);
   event->accept();
+}
+
+void FrameWindowWidget::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Events.Deliver(Window, WM_CLOSE, 0, 0);
 }

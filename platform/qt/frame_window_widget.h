@@ -30,12 +30,17 @@ class FrameWindowWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  // Closing a top-level window asks the program (WM_CLOSE); the program
+  // destroys the window if it agrees.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
-  WindowScrollBar* MakeBar(Qt::Orientation orientation, UINT msg, WindowEvents& events, HWND window);
+  WindowScrollBar* MakeBar(Qt::Orientation orientation, UINT msg);
   static bool Shows(const WindowScrollBar* bar) { return bar != nullptr && !bar->IsEmpty(); }
   FrameLayout CurrentLayout() const;
 
+  WindowEvents& Events;
+  HWND Window;
   bool Border;
   ClientArea* ClientWidget;
   WindowScrollBar* HorzBar = nullptr;

@@ -24,7 +24,9 @@ namespace {
 
 TResponseTableEntry Recorder(UINT msg, UINT id = 0) {
   return {msg, id, [msg](TEventHandler& handler, WPARAM w, LPARAM l) -> LRESULT {
-            static_cast<RecordingWindow&>(handler).Messages.push_back({msg, w, l});
+            auto& window = static_cast<RecordingWindow&>(handler);
+            window.Messages.push_back({msg, w, l});
+            if (window.Reaction) window.Reaction(window.Messages.back());
             return 0;
           }};
 }
@@ -40,7 +42,7 @@ const TResponseTable& RecordingWindow::ResponseTable() {
       &TWindow::ResponseTable(),
       {Recorder(WM_LBUTTONDOWN), Recorder(WM_LBUTTONUP), Recorder(WM_LBUTTONDBLCLK),
        Recorder(WM_RBUTTONDOWN), Recorder(WM_HSCROLL), Recorder(WM_VSCROLL), Recorder(WM_SETFOCUS),
-       Recorder(WM_DESTROY), Recorder(WM_COMMAND, IDOK)});
+       Recorder(WM_DESTROY), Recorder(WM_CLOSE), Recorder(WM_COMMAND, IDOK)});
   return table;
 }
 
@@ -58,6 +60,8 @@ std::vector<UINT> RecordingWindow::ScrollCodes(UINT msg) const {
   for (const RecordedMessage& m : Received(msg)) codes.push_back(m.W);
   return codes;
 }
+
+GuiTest::~GuiTest() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void GuiTest::ShowOnScreen(HWND window) const {
   QWidget* top = Widget(window)->window();

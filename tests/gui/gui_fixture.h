@@ -39,11 +39,17 @@ class RecordingWindow : public TWindow {
   std::vector<TRect> PaintRects;  // rcPaint of every paint
   // What Paint draws: by default the whole client area in PaintColor.
   std::function<void(TDC&)> Painter;
+  // Runs after a recorded message is stored, inside its handling.
+  std::function<void(const RecordedMessage&)> Reaction;
   COLORREF PaintColor = RGB(255, 0, 0);
 };
 
 class GuiTest : public testing::Test {
  protected:
+  // Widgets of destroyed windows go at the next turn of the event loop; the
+  // tests have none, so this is where they go.
+  ~GuiTest() override;
+
   QWidget* Widget(HWND window) const { return WindowWidget(System, window); }
   QWidget* Client(HWND window) const { return ClientWidget(System, window); }
   QImage Pixels(HWND window) const { return ClientPixels(System, window); }

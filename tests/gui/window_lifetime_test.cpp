@@ -1,0 +1,94 @@
+// Destroying windows: WM_DESTROY reaches the window and then its children,
+// every handle of the branch goes dead, and dead handles are harmless.
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "tests/gui/gui_fixture.h"
+
+namespace {
+
+TEST_F(GuiTest, DestroyingAWindowTakesItsChildrenAndLeavesDeadHandlesHarmless) {
+  RecordingWindow frame(nullptr, WS_POPUP | WS_VISIBLE, {10, 10, 310, 210});
+  RecordingWindow child(&frame, WS_CHILD | WS_VISIBLE, {5, 5, 105, 105});
+  std::vector<const RecordingWindow*> destroyed;
+  for (RecordingWindow* window : {&frame, &child})
+    window->Reaction = [&destroyed, window](const RecordedMessage& m) {
+      if (m.Msg == WM_DESTROY) destroyed.push_back(window);
+    };
+  frame.Create();  // creates the child too
+  const HWND frameHandle = frame.HWindow;
+  const HWND childHandle = child.HWindow;
+  ASSERT_TRUE(System.IsWindow(childHandle));
+  EXPECT_EQ(System.GetWindowObject(childHandle), &child);
+
+  System.DestroyWindow(frameHandle);
+  EXPECT_EQ(destroyed, (std::vector<const RecordingWindow*>{&frame, &child}));
+  EXPECT_FALSE(System.IsWindow(frameHandle));
+  EXPECT_FALSE(System.IsWindow(childHandle));
+  EXPECT_EQ(System.GetWindowObject(childHandle), nullptr);
+
+  // The objects still hold their old handles; nothing they do reaches a window.
+  child.InvalidateRect({0, 0, 10, 10});
+  child.UpdateWindow();
+  child.SetScrollRange(SB_VERT, 0, 10);
+  child.SetWindowText("gone");
+  EXPECT_EQ(child.GetClientRect(), TRect{});
+  EXPECT_EQ(System.GetDlgItem(frameHandle, 0), nullptr);
+  EXPECT_EQ(System.SendMessage(childHandle, WM_COMMAND, IDOK, 0), 0);
+  EXPECT_TRUE(child.PaintRects.empty());
+  System.DestroyWindow(childHandle);
+  EXPECT_EQ(destroyed.size(), 2u);
+}
+
+TEST_F(GuiTest, ClosingATopLevelWindowAsksTheProgram) {
+  RecordingWindow frame(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, {10, 10, 310, 210});
+  frame.Create();
+  ShowOnScreen(frame.HWindow);
+  Widget(frame.HWindow)->close();
+  EXPECT_EQ(frame.Received(WM_CLOSE).size(), 1u);
+  EXPECT_TRUE(Widget(frame.HWindow)->isVisible()) << "the program did not agree";
+
+  frame.Reaction = [&frame](const RecordedMessage& m) {
+    if (m.Msg == WM_CLOSE) frame.Destroy();
+  };
+  const HWND handle = frame.HWindow;
+  Widget(handle)->close();
+  EXPECT_FALSE(System.IsWindow(handle));
+}
+
+TEST_F(GuiTest, HandlesAreNeverReused) {
+  RecordingWindow first(nullptr, WS_POPUP, {0, 0, 10, 10});
+  first.Create();
+  const HWND old = first.HWindow;
+  first.Destroy();
+  RecordingWindow second(nullptr, WS_POPUP, {0, 0, 10, 10});
+  second.Create();
+  EXPECT_NE(second.HWindow, old);
+  EXPECT_FALSE(System.IsWindow(old));
+}
+
+TEST_F(GuiTest, SendMessageReachesTheWindowObjectAtOnce) {
+  RecordingWindow window(nullptr, WS_POPUP, {0, 0, 10, 10});
+  window.Create();
+  System.SendMessage(window.HWindow, WM_COMMAND, IDOK, 42);
+  ASSERT_EQ(window.Received(WM_COMMAND).size(), 1u);
+  EXPECT_EQ(window.Received(WM_COMMAND)[0].L, 42);
+}
+
+TEST_F(GuiTest, TheWaitCursorOverridesTheArrowUntilTheArrowComesBack) {
+  const HCURSOR arrow = System.LoadCursor(nullptr, IDC_ARROW);
+  const HCURSOR wait = System.LoadCursor(nullptr, IDC_WAIT);
+  ASSERT_NE(wait, nullptr);
+  EXPECT_NE(wait, arrow);
+  EXPECT_EQ(System.LoadCursor(nullptr, 1), nullptr);
+
+  EXPECT_EQ(System.SetCursor(wait), arrow);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  EXPECT_EQ(System.SetCursor(wait), wait);
+  EXPECT_EQ(System.SetCursor(arrow), wait);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
