@@ -1,0 +1,40 @@
+#pragma once
+// Device-independent bitmaps as bitmap resources and icon images hold them:
+// a BITMAPINFOHEADER, a palette of RGBQUADs for 1, 4 and 8 bits per pixel,
+// and rows padded to DWORDs, the bottom row first (top row first when the
+// height is negative). Only uncompressed data is read.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/resources/resource_file.h"
+
+// 0xAARRGGBB, the layout of a 32-bit ARGB image in memory on this machine.
+using Rgba = uint32_t;
+
+constexpr Rgba MakeRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 0xFF) {
+  return (Rgba{a} << 24) | (Rgba{r} << 16) | (Rgba{g} << 8) | Rgba{b};
+}
+constexpr Rgba TransparentPixel = 0;
+
+struct RgbaImage {
+  int Width = 0;
+  int Height = 0;
+  std::vector<Rgba> Pixels;  // rows top to bottom
+
+  Rgba Pixel(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
+  friend bool operator==(const RgbaImage&, const RgbaImage&) = default;
+};
+
+// The bitmap's pixels, all opaque; palette indices beyond the palette read as
+// black. nullopt for a compressed or unsupported format (bits per pixel other
+// than 1, 4, 8, 24), a size that is not positive, or data that ends early.
+std::optional<RgbaImage> DecodeDib(std::span<const uint8_t> data);
+std::optional<RgbaImage> LoadBitmapImage(const ResourceFile& resources, const ResourceId& name);
+
+// An icon image: the header gives twice the icon's height, the colour (XOR)
+// bitmap is followed by a 1-bit AND mask, and a set mask bit makes the pixel
+// transparent.
+std::optional<RgbaImage> DecodeIconImage(std::span<const uint8_t> data);

@@ -1,0 +1,50 @@
+#include "platform/resources/icon_group.h"
+
+#include "platform/resources/byte_reader.h"
+
+namespace {
+
+constexpr uint16_t IconDirectoryType = 1;
+
+int SizeOfDirectory(uint8_t stored) { return stored == 0 ? 256 : stored; }
+
+}  // namespace
+
+std::optional<std::vector<IconGroupEntry>> ParseIconGroup(std::span<const uint8_t> data) {
+  ByteReader reader(data);
+  const uint16_t reserved = reader.U16();
+  const uint16_t type = reader.U16();
+  const uint16_t count = reader.U16();
+  if (!reader.Ok() || reserved != 0 || type != IconDirectoryType) return std::nullopt;
+  std::vector<IconGroupEntry> entries;
+  for (uint16_t i = 0; i < count && reader.Ok(); ++i) {
+    IconGroupEntry entry;
+    entry.Width = SizeOfDirectory(reader.U8());
+    entry.Height = SizeOfDirectory(reader.U8());
+    entry.ColorCount = reader.U8();
+    reader.Skip(1);
+    entry.Planes = reader.U16();
+    entry.BitCount = reader.U16();
+    entry.BytesInResource = reader.U32();
+    entry.IconId = reader.U16();
+    entries.push_back(entry);
+  }
+  if (!reader.Ok()) return std::nullopt;
+  return entries;
+}
+
+std::optional<std::vector<RgbaImage>> LoadIconGroup(const ResourceFile& resources,
+                                                    const ResourceId& name) {
+  const std::optional<std::span<const uint8_t>> directory = resources.Find(RT_GROUP_ICON, name);
+  if (!directory) return std::nullopt;
+  const std::optional<std::vector<IconGroupEntry>> entries = ParseIconGroup(*directory);
+  if (!entries) return std::nullopt;
+  std::vector<RgbaImage> images;
+  for (const IconGroupEntry& entry : *entries) {
+    const std::optional<std::span<const uint8_t>> data = resources.Find(RT_ICON, entry.IconId);
+    std::optional<RgbaImage> image = data ? DecodeIconImage(*data) : std::nullopt;
+    if (!image) return std::nullopt;
+    images.push_back(std::move(*image));
+  }
+  return images;
+}

@@ -1,0 +1,46 @@
+#include "platform/resources/string_table.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/resources/byte_reader.h"
+#include "platform/resources/code_page_1252.h"
+
+namespace {
+
+constexpr uint16_t StringsPerBlock = 16;
+
+std::u16string ReadUnits(ByteReader& reader, uint16_t count) {
+  std::u16string units;
+  if (count > reader.Remaining() / 2) {
+    reader.Fail();
+    return units;
+  }
+  units.reserve(count);
+  for (uint16_t i = 0; i < count; ++i) units.push_back(reader.U16());
+  return units;
+}
+
+}  // namespace
+
+std::optional<std::string> LoadStringResource(const ResourceFile& resources, uint16_t id) {
+  const uint16_t blockId = static_cast<uint16_t>(id / StringsPerBlock + 1);
+  const std::optional<std::span<const uint8_t>> block = resources.Find(RT_STRING, blockId);
+  if (!block) return std::nullopt;
+
+  ByteReader reader(*block);
+  for (uint16_t slot = 0; slot < id % StringsPerBlock; ++slot) reader.Skip(size_t{reader.U16()} * 2);
+  const std::u16string units = ReadUnits(reader, reader.U16());
+  if (!reader.Ok() || units.empty()) return std::nullopt;
+  return Utf16ToCp1252(units);
+}
+
+int LoadString(const ResourceFile& resources, UINT id, char* buffer, int size) {
+  if (buffer == nullptr || size <= 0) return 0;
+  const std::optional<std::string> text =
+      id <= 0xFFFF ? LoadStringResource(resources, static_cast<uint16_t>(id)) : std::nullopt;
+  const size_t copied = text ? std::min(text->size(), static_cast<size_t>(size - 1)) : 0;
+  if (copied > 0) std::memcpy(buffer, text->data(), copied);
+  buffer[copied] = '\0';
+  return static_cast<int>(copied);
+}
