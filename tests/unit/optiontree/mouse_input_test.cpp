@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/window_exception.h"
+#include "tests/unit/optiontree/tree_harness.h"
+
+namespace {
+
+// G (expanded) { A active "AB", B greyed "AB" }, E active with an empty
+// label; lines 0 to 3 in a client area of 182 x 182.
+struct ClickableTree {
+  ClickableTree() {
+    h.Build({Group("G", {Item("AB", 0), Item("B", 0, KindGreyed)}), Item("", 0)});
+    h.Show();
+  }
+  TRect Rect(void (TOptTree::*part)(const TOptNode*, TRect&) const, const std::string& label) {
+    TRect r;
+    (h.tree->*part)(h.Node(label), r);
+    return r;
+  }
+  static TPoint Centre(const TRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+  TreeHarness h;
+};
+
+std::string Label(const TOptNode* node) { return node ? std::string("'") + node->Text + "'" : "none"; }
+
+}  // namespace
+
+TEST(HitTestTest, PointsAgainstTheLinesParts) {
+  ClickableTree t;
+  const TRect gText = t.Rect(&TOptTree::TextRect, "G");
+  const TRect aBox = t.Rect(&TOptTree::BoxRect, "AB");
+  const TRect aText = t.Rect(&TOptTree::TextRect, "AB");
+  struct Case {
+    std::string name;
+    TPoint p;
+    int16_t code;
+    std::string node;
+  };
+  for (const Case& k : std::vector<Case>{
+           {"label, first pixel", {gText.left, gText.top}, HitLabel, "'G'"},
+           {"label, last pixel", {gText.right - 1, gText.bottom - 1}, HitLabel, "'G'"},
+           {"label, right edge", {gText.right, gText.top}, HitNothing, "'G'"},
+           {"label, bottom edge", {gText.left, gText.bottom}, HitNothing, "'G'"},
+           {"group button", ClickableTree::Centre(t.Rect(&TOptTree::ButtonRect, "G")), HitButton, "'G'"},
+           {"active box", ClickableTree::Centre(aBox), HitBox, "'AB'"},
+           {"active box, last pixel", {aBox.right - 1, aBox.bottom - 1}, HitBox, "'AB'"},
+           {"greyed box", ClickableTree::Centre(t.Rect(&TOptTree::BoxRect, "B")), HitNothing, "'B'"},
+           {"gap after the box", {aBox.right + 1, aBox.top + 5}, HitNothing, "'AB'"},
+           {"indent", {10, aBox.top + 5}, HitNothing, "'AB'"},
+           {"right of the label", {aText.right + 40, aText.top}, HitNothing, "'AB'"},
+           {"leaf marker column", ClickableTree::Centre(t.Rect(&TOptTree::ButtonRect, "AB")), HitNothing, "'AB'"},
+           {"empty label", {t.Rect(&TOptTree::TextRect, "").left, 3 * 18 + 9}, HitNothing, "''"},
+           {"box beside an empty label", ClickableTree::Centre(t.Rect(&TOptTree::BoxRect, "")), HitBox, "''"},
+           {"below the last line", {40, 4 * 18 + 2}, HitNothing, "none"},
+           {"right of the client area", {182, 5}, HitNothing, "none"},
+           {"below the client area", {40, 182}, HitNothing, "none"},
+           {"left of the client area", {-1, 5}, HitNothing, "none"}}) {
+    TOptNode* node = nullptr;
+    EXPECT_EQ(t.h.tree->HitTest(k.p, node), k.code) << k.name;
+    EXPECT_EQ(Label(node), k.node) << k.name;
+  }
+}
+
+TEST(HitTestTest, EmptyTreeHitsNothing) {
+  TreeHarness h;
+  h.Build({});
+  h.Show();
+  TOptNode* node = nullptr;
+  EXPECT_EQ(h.tree->HitTest({35, 5}, node), HitNothing);
+  EXPECT_EQ(node, nullptr);
+}
+
+TEST(MouseInputTest, ClicksSelectToggleAndExpandInOrder) {
+  struct Case {
+    std::string name;
+    std::string target;
+    TPoint (*where)(ClickableTree&, const std::string&);
+    std::vector<std::string> effects;
+  };
+  const auto label = [](ClickableTree& t, const std::string& n) {
+    const TRect r = t.Rect(&TOptTree::TextRect, n);
+    return TPoint{r.left, r.top};
+  };
+  const auto box = [](ClickableTree& t, const std::string& n) {
+    return ClickableTree::Centre(t.Rect(&TOptTree::BoxRect, n));
+  };
+  const auto button = [](ClickableTree& t, const std::string& n) {
+    return ClickableTree::Centre(t.Rect(&TOptTree::ButtonRect, n));
+  };
+  const std::string gLine = "InvalidateRect(tree, 0,0,40,18, erase=0)";
+  const std::string aLine = "InvalidateRect(tree, 25,18,73,36, erase=0)";
+  for (const Case& k : std::vector<Case>{
+           {"label", "AB", label,
+            {"SetFocus(tree)", gLine, aLine, "SelectionChanged(AB)", "UpdateWindow(tree)"}},
+           {"selected label again", "G", label,
+            {"SetFocus(tree)", gLine, gLine, "SelectionChanged(G)", "UpdateWindow(tree)"}},
+           {"active box", "AB", box,
+            {"SetFocus(tree)", gLine, aLine, "SelectionChanged(AB)", "UpdateWindow(tree)", aLine, gLine,
+             "NodeStateChanged(G)", "NodeStateChanged(AB)", "CheckChanged()", "UpdateWindow(tree)"}},
+           {"button", "G", button,
+            {"SetFocus(tree)", gLine, gLine, "SelectionChanged(G)", "UpdateWindow(tree)",
+             "SetScrollRange(tree, SB_HORZ, 0, 40, redraw=0)", "SetScrollRange(tree, SB_VERT, 0, 2, redraw=0)",
+             "SetScrollPos(tree, SB_HORZ, 0, redraw=1)", "SetScrollPos(tree, SB_VERT, 0, redraw=1)",
+             "InvalidateRect(tree, null, erase=1)", "UpdateWindow(tree)"}},
+           {"greyed box", "B", box, {"SetFocus(tree)"}},
+           {"leaf marker", "AB", button, {"SetFocus(tree)"}}}) {
+    SCOPED_TRACE(k.name);
+    ClickableTree t;
+    t.h.tree->Select(t.h.Node("G"));
+    const TPoint p = k.where(t, k.target);
+    t.h.ws.ClearLog();
+    t.h.Click(p);
+    EXPECT_EQ(t.h.Effects(), k.effects);
+  }
+}
+
+// The hook sees the new selection before the screen shows it.
+TEST(MouseInputTest, SelectionHookRunsBeforeTheRepaint) {
+  ClickableTree t;
+  t.h.tree->Select(t.h.Node("AB"));
+  EXPECT_EQ(t.h.tree->GetSelected(), t.h.Node("AB"));
+  EXPECT_TRUE(t.h.tree->IsSelected(t.h.Node("AB")));
+  EXPECT_EQ(t.h.ws.LogOf({"SelectionChanged", "BeginPaint"}),
+            (std::vector<std::string>{"SelectionChanged(AB)", "BeginPaint(tree)"}));
+}
+
+TEST(MouseInputTest, OnlyTheLeftButtonDownIsHandled) {
+  ClickableTree t;
+  const TRect r = t.Rect(&TOptTree::BoxRect, "AB");
+  for (UINT msg : {WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_LBUTTONUP}) {
+    t.h.ws.SendMessage(t.h.tree->HWindow, msg, 0, MAKELPARAM(r.left + 6, r.top + 6));
+    EXPECT_EQ(t.h.tree->Selected, nullptr) << msg;
+    EXPECT_EQ(t.h.Node("AB")->CheckState, StateUnchecked) << msg;
+  }
+  t.h.ws.SendMessage(t.h.tree->HWindow, WM_LBUTTONDOWN, MK_SHIFT | MK_CONTROL,
+                     MAKELPARAM(r.left + 6, r.top + 6));
+  EXPECT_EQ(t.h.Node("AB")->CheckState, StateChecked);
+}
+
+TEST(MouseInputTest, ScrollAndPaintMessagesReachTheirHandlers) {
+  ClickableTree t;
+  t.h.ws.SendMessage(t.h.tree->HWindow, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(t.h.tree->TopLine, 1);
+  t.h.ws.SendMessage(t.h.tree->HWindow, WM_HSCROLL, SB_THUMBPOSITION, MAKELPARAM(20, 0));
+  EXPECT_EQ(t.h.tree->LeftOffset, 20);
+  const int paints = t.h.ws.PaintCount(t.h.tree->HWindow);
+  t.h.ws.SendMessage(t.h.tree->HWindow, WM_PAINT, 0, 0);
+  EXPECT_EQ(t.h.ws.PaintCount(t.h.tree->HWindow), paints + 1);
+}
+
+TEST(CreateOverTest, ReplacesThePlaceholderAndTakesItsRectangle) {
+  TreeHarness h;
+  h.Build({Group("G", {Item("a", 0)}), Item("b", 0)});
+  h.ws.AddControl(h.dialog.HWindow, TreeHarness::PlaceholderId, {10, 20, 210, 170}, "placeholder");
+  h.ws.NameNextWindow("tree");
+  h.ws.ClearLog();
+  h.tree->CreateOver(TreeHarness::TreeId, TreeHarness::PlaceholderId);
+
+  EXPECT_EQ(h.ws.Log(),
+            (std::vector<std::string>{
+                "GetDlgItem(dialog, 101)", "GetWindowRect(placeholder)",
+                "ScreenToClient(dialog, 10,20)",
+                "CreateWindowEx(FrameworkWindow, \"\", 0x50b00000, 10,20,200,150, parent=dialog, "
+                "id=7) -> tree",
+                "SetScrollRange(tree, SB_HORZ, 0, 65, redraw=0)",
+                "SetScrollRange(tree, SB_VERT, 0, 3, redraw=0)",
+                "SetScrollPos(tree, SB_HORZ, 0, redraw=1)", "SetScrollPos(tree, SB_VERT, 0, redraw=1)",
+                "DestroyWindow(placeholder)"}));
+  EXPECT_EQ(h.ws.GetDlgItem(h.dialog.HWindow, TreeHarness::PlaceholderId), nullptr);
+  EXPECT_EQ(h.ws.GetDlgItem(h.dialog.HWindow, TreeHarness::TreeId), h.tree->HWindow);
+  EXPECT_EQ(h.ws.OuterRect(h.tree->HWindow), (TRect{10, 20, 210, 170}));
+  EXPECT_EQ(h.ws.ScrollBarOf(h.tree->HWindow, SB_VERT).Max, 3);
+  EXPECT_EQ(h.ws.ScrollBarOf(h.tree->HWindow, SB_HORZ).Max, 65);
+  EXPECT_EQ(h.tree->GetClientRect(), (TRect{0, 0, 198 - 16, 148 - 16}));
+  EXPECT_EQ(h.dialog.ChildWindows(), (std::vector<TWindow*>{h.tree}));
+}
+
+TEST(CreateOverTest, MissingPlaceholderLeavesTheControlWithoutAWindow) {
+  TreeHarness h;
+  EXPECT_THROW(h.tree->CreateOver(TreeHarness::TreeId, 555), TXWindow);
+  EXPECT_EQ(h.tree->HWindow, nullptr);
+  EXPECT_EQ(h.dialog.ChildWindows(), (std::vector<TWindow*>{h.tree}));
+}
+
+TEST(ConstructionTest, FreshControlHasNoWindowNoLinesAndItsFont) {
+  struct Case {
+    int baseHeight;
+    int dpi;
+    int16_t lineHeight;
+    int fontHeight;
+  };
+  for (const Case& k : std::vector<Case>{{16, 96, 18, -12}, {20, 120, 23, -15}}) {
+    RecordingWindowSystem ws;
+    ws.SetDialogBaseUnits(8, k.baseHeight);
+    ws.SetLogPixelsY(k.dpi);
+    WindowSystemScope scope(ws);
+    const TOptTree tree(nullptr, 1, 0);
+    EXPECT_EQ(tree.LineHeight, k.lineHeight);
+    EXPECT_EQ(tree.TopLine, 0);
+    EXPECT_EQ(tree.LeftOffset, 0);
+    EXPECT_EQ(tree.MaxWidth, 0);
+    EXPECT_EQ(tree.LineCount, 0);
+    EXPECT_EQ(tree.LeafMarkers, 1);
+    EXPECT_EQ(tree.InvalidateChanged, 0);
+    EXPECT_EQ(tree.TopNode, nullptr);
+    EXPECT_EQ(tree.GetSelected(), nullptr);
+    EXPECT_EQ(tree.Roots.Count(), 0);
+    EXPECT_EQ(tree.HWindow, nullptr);
+    EXPECT_FALSE(tree.IsAutoCreate());
+    EXPECT_EQ(tree.Attr.Style, WS_CHILD | WS_VISIBLE);
+    ASSERT_EQ(ws.FontsCreated().size(), 1u);
+    const LOGFONT& f = ws.FontsCreated()[0];
+    EXPECT_EQ(f.lfHeight, k.fontHeight);
+    EXPECT_EQ(f.lfWeight, 700);
+    EXPECT_STREQ(f.lfFaceName, "helv");
+    EXPECT_EQ(f.lfWidth + f.lfEscapement + f.lfOrientation + f.lfItalic + f.lfUnderline +
+                  f.lfStrikeOut + f.lfCharSet + f.lfPitchAndFamily,
+              0);
+    EXPECT_TRUE(ws.Log().empty());
+  }
+}
