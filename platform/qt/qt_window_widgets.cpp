@@ -23,6 +23,11 @@ QImage ClientPixels(const QtWindowSystem& system, HWND window) {
   return record && record->Frame ? record->Frame->Client().Screen().Pixels().copy() : QImage();
 }
 
+void MarkClientPixels(const QtWindowSystem& system, HWND window, const QColor& color) {
+  const WindowRecord* record = system.Private().Find(window);
+  if (record && record->Frame) record->Frame->Client().Screen().Pixels().fill(color);
+}
+
 QImage GrabWindow(const QtWindowSystem& system, HWND window) {
   QWidget* widget = WindowWidget(system, window);
   return widget ? widget->grab().toImage() : QImage();

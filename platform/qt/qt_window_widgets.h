@@ -2,6 +2,7 @@
 // The Qt side of the backend's windows, for start-up code, screenshots and
 // GUI tests: the widgets behind a handle and the pixels they show.
 
+#include <QColor>
 #include <QImage>
 #include <QScrollBar>
 #include <QWidget>
@@ -17,6 +18,9 @@ QWidget* ClientWidget(const QtWindowSystem& system, HWND window);
 QScrollBar* ScrollBarWidget(const QtWindowSystem& system, HWND window, int bar);
 // A framework window's client pixels as last painted, without Qt repainting anything.
 QImage ClientPixels(const QtWindowSystem& system, HWND window);
+// Overwrites a framework window's kept pixels with one colour and invalidates
+// nothing, so that what a later paint covers stands out.
+void MarkClientPixels(const QtWindowSystem& system, HWND window, const QColor& color);
 // The window as shown: painted now where anything is invalid.
 QImage GrabWindow(const QtWindowSystem& system, HWND window);
 // The window that a widget belongs to, or null.

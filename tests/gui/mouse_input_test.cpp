@@ -38,6 +38,8 @@ struct PressCase {
   WPARAM Flags;
 };
 
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.Name; }
+
 class MousePressTest : public MouseInputTest, public testing::WithParamInterface<PressCase> {};
 
 TEST_P(MousePressTest, APressGivesTheClientPointAndTheKeyFlags) {

@@ -57,6 +57,8 @@ struct ClickCase {
   UINT Code;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.Name; }
+
 class ScrollBarClickTest : public ScrollBarTest, public testing::WithParamInterface<ClickCase> {};
 
 TEST_P(ScrollBarClickTest, AClickReportsItsCodeThenTheEndAndLeavesTheThumb) {

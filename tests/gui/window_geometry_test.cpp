@@ -21,6 +21,8 @@ struct FrameCase {
   DWORD Style;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.Name; }
+
 class FrameGeometryTest : public GuiTest, public testing::WithParamInterface<FrameCase> {};
 
 TEST_P(FrameGeometryTest, ClientIsWhatBorderAndVisibleBarsLeave) {
