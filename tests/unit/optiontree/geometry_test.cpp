@@ -44,7 +44,7 @@ struct DepthOneNode {
 
 }  // namespace
 
-TEST(GeometryTest, WorkedExample) {
+TEST(GeometryTest, DepthOneGroupBelowTheTopLine) {
   DepthOneNode n("ABCDE", KindActive, true);  // 5 cells of 8 x 16: a 40 x 16 label
   ASSERT_EQ(n.h.tree->LineHeight, 18);
   EXPECT_EQ(RectsOf(*n.h.tree, n.node),
