@@ -21,8 +21,9 @@ size_t TextAreaBytes(size_t treeBytes) { return treeBytes / 2 + 1; }
 
 size_t BufferBytes(size_t treeBytes) { return HeaderBytes + treeBytes + TextAreaBytes(treeBytes); }
 
-// Parents before their children; false when any block is malformed or nested
-// too deep, before visiting its children.
+// The block and every block below it, parents first. False when one is
+// malformed or nested too deep; a block is visited only once its children
+// have been read.
 bool VisitBlocks(VersionTree tree, const VersionBlock& block, int depth,
                  const BlockVisitor& visit) {
   if (depth > MaxVersionTreeDepth) return false;

@@ -117,3 +117,11 @@ TEST(ProjectRCVersionTest, SizesBeyond16BitsAndCutPathsAreNotRead) {
   deep.Path = "/" + std::string(300, 'd') + "/zorvex";
   ExpectNoVersionData(ReadFrom(deep), "path longer than the buffer");
 }
+
+TEST(ProjectRCVersionTest, ReadsTheVersionResourceOfItsOwnExecutable) {
+  const Texts texts = Read(ProjectRCVersion(nullptr));
+  EXPECT_EQ(texts.ProductName, "zorvex");
+  EXPECT_EQ(texts.ProductVersion, "1.0");
+  EXPECT_NE(texts.LegalCopyright, "-");
+  EXPECT_EQ(texts.SpecialBuild, "-");
+}
