@@ -25,13 +25,14 @@ struct WindowRecord {
   HWND Parent = nullptr;
   std::vector<HWND> Children;  // in creation order
   std::string Text;
-  QPointer<QWidget> Widget;                  // the whole window
-  QPointer<FrameWindowWidget> Frame;         // framework windows only
+  QPointer<QWidget> Widget;           // the whole window
+  QPointer<FrameWindowWidget> Frame;  // framework windows only
   bool Destroying = false;
-  // BeginPaint to EndPaint: the region being painted.
+  // Between BeginPaint and EndPaint, with the region that paint covers.
   bool Painting = false;
-  bool PaintBegun = false;
   QRegion PaintRegion;
+  // Whether the program began a paint while it handled the last WM_PAINT.
+  bool PaintBegun = false;
 
   bool IsChild() const { return (Style & WS_CHILD) != 0; }
   // Where the window's mouse input, focus and child windows go.

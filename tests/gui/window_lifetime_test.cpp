@@ -57,6 +57,36 @@ TEST_F(GuiTest, ClosingATopLevelWindowAsksTheProgram) {
   EXPECT_FALSE(System.IsWindow(handle));
 }
 
+TEST_F(GuiTest, ShowStatesComeFromTheStyleAndFromShowWindow) {
+  RecordingWindow frame(nullptr, WS_OVERLAPPEDWINDOW, {10, 10, 310, 210});
+  RecordingWindow hidden(&frame, WS_CHILD, {5, 5, 50, 50});
+  RecordingWindow shown(&frame, WS_CHILD | WS_VISIBLE, {60, 5, 100, 50});
+  frame.Create();
+  EXPECT_FALSE(Widget(frame.HWindow)->isVisible());
+  frame.ShowWindow(SW_SHOWNORMAL);
+  EXPECT_TRUE(Widget(frame.HWindow)->isVisible());
+  EXPECT_FALSE(Widget(hidden.HWindow)->isVisible());
+  EXPECT_TRUE(Widget(shown.HWindow)->isVisible());
+  hidden.ShowWindow(SW_SHOW);
+  shown.ShowWindow(SW_HIDE);
+  EXPECT_TRUE(Widget(hidden.HWindow)->isVisible());
+  EXPECT_FALSE(Widget(shown.HWindow)->isVisible());
+  frame.ShowWindow(SW_SHOWMINIMIZED);
+  EXPECT_TRUE(Widget(frame.HWindow)->isMinimized());
+  frame.ShowWindow(SW_HIDE);
+  EXPECT_FALSE(Widget(frame.HWindow)->isVisible());
+}
+
+TEST_F(GuiTest, AWindowWithoutAreaPaintsNothingAndComesToNoHarm) {
+  RecordingWindow empty(nullptr, WS_POPUP | WS_BORDER | WS_VSCROLL, {0, 0, 1, 0});
+  empty.Create();
+  empty.Invalidate();
+  empty.UpdateWindow();
+  empty.ScrollWindow(0, -5);
+  EXPECT_EQ(empty.GetClientRect(), TRect{});
+  EXPECT_TRUE(empty.PaintRects.empty()) << "nothing to paint";
+}
+
 TEST_F(GuiTest, HandlesAreNeverReused) {
   RecordingWindow first(nullptr, WS_POPUP, {0, 0, 10, 10});
   first.Create();
