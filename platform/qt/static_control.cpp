@@ -26,8 +26,8 @@ int StaticControl::TextFlags() const {
 }
 
 void StaticControl::paintEvent(QPaintEvent*) {
+  // No background of its own: the dialog (or a group box) shows through.
   QPainter painter(this);
-  painter.fillRect(rect(), ColorOf(SystemColor(COLOR_BTNFACE)));
   QRect textArea = rect();
   if ((Style & WS_BORDER) && width() > 0 && height() > 0) {
     painter.setPen(ColorOf(SystemColor(COLOR_WINDOWTEXT)));
