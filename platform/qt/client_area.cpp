@@ -29,7 +29,8 @@ void ClientArea::paintEvent(QPaintEvent* event) {
 
 void ClientArea::SendMouse(UINT msg, const QMouseEvent& event) {
   const QPointF at = event.position();
-  const LPARAM point = MAKELPARAM(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+  const LPARAM point =
+      MAKELPARAM(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
   Events.Deliver(Window, msg, MouseKeyFlags(event.buttons(), event.modifiers()), point);
 }
 

@@ -4,7 +4,8 @@
 
 FrameLayout LayOutFrame(TSize outer, FrameParts parts, int barExtent) {
   const int inset = parts.Border ? 1 : 0;
-  const TRect inner{inset, inset, std::max(inset, outer.cx - inset), std::max(inset, outer.cy - inset)};
+  const TRect inner{inset, inset, std::max(inset, outer.cx - inset),
+                    std::max(inset, outer.cy - inset)};
   const int clientRight = std::max(inner.left, inner.right - (parts.VertBar ? barExtent : 0));
   const int clientBottom = std::max(inner.top, inner.bottom - (parts.HorzBar ? barExtent : 0));
 
@@ -12,6 +13,7 @@ FrameLayout LayOutFrame(TSize outer, FrameParts parts, int barExtent) {
   layout.Client = {inner.left, inner.top, clientRight, clientBottom};
   if (parts.VertBar) layout.VertBar = {clientRight, inner.top, inner.right, clientBottom};
   if (parts.HorzBar) layout.HorzBar = {inner.left, clientBottom, clientRight, inner.bottom};
-  if (parts.VertBar && parts.HorzBar) layout.Corner = {clientRight, clientBottom, inner.right, inner.bottom};
+  if (parts.VertBar && parts.HorzBar)
+    layout.Corner = {clientRight, clientBottom, inner.right, inner.bottom};
   return layout;
 }

@@ -10,8 +10,8 @@
 
 QRect QRectOf(const TRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 
-FrameWindowWidget::FrameWindowWidget(WindowEvents& events, HWND window, DWORD style, QWidget* parent,
-                                     Qt::WindowFlags flags)
+FrameWindowWidget::FrameWindowWidget(WindowEvents& events, HWND window, DWORD style,
+                                     QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags),
       Events(events),
       Window(window),
@@ -24,7 +24,9 @@ FrameWindowWidget::FrameWindowWidget(WindowEvents& events, HWND window, DWORD st
 }
 
 WindowScrollBar* FrameWindowWidget::MakeBar(Qt::Orientation orientation, UINT msg) {
-  auto report = [this, msg](UINT code, int thumb) { Events.Deliver(Window, msg, code, MAKELPARAM(thumb, 0)); };
+  auto report = [this, msg](UINT code, int thumb) {
+    Events.Deliver(Window, msg, code, MAKELPARAM(thumb, 0));
+  };
   return new WindowScrollBar(orientation, report, this);
 }
 
@@ -54,7 +56,8 @@ void FrameWindowWidget::LayOut() {
   const FrameLayout layout = CurrentLayout();
   ClientWidget->setGeometry(QRectOf(layout.Client));
   ClientWidget->Screen().Resize(ClientWidget->size());
-  for (auto [bar, area] : {std::pair{HorzBar, layout.HorzBar}, std::pair{VertBar, layout.VertBar}}) {
+  for (auto [bar, area] :
+       {std::pair{HorzBar, layout.HorzBar}, std::pair{VertBar, layout.VertBar}}) {
     if (bar == nullptr) continue;
     bar->setGeometry(QRectOf(area));
     bar->setVisible(Shows(bar));
@@ -74,7 +77,8 @@ void FrameWindowWidget::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::black);
     painter.drawRect(QRect(0, 0, width() - 1, height() - 1));
   }
-  if (!layout.Corner.IsEmpty()) painter.fillRect(QRectOf(layout.Corner), ColorOf(SystemColor(COLOR_BTNFACE)));
+  if (!layout.Corner.IsEmpty())
+    painter.fillRect(QRectOf(layout.Corner), ColorOf(SystemColor(COLOR_BTNFACE)));
 }
 
 void FrameWindowWidget::wheelEvent(QWheelEvent* event) {

@@ -49,14 +49,16 @@ QFont::Weight WeightOf(int lfWeight) {
 }  // namespace
 
 QString SansSerifFamily() {
-  static const QString family =
-      QFontDatabase::hasFamily("Liberation Sans") ? QString("Liberation Sans") : QString("DejaVu Sans");
+  static const QString family = QFontDatabase::hasFamily("Liberation Sans")
+                                    ? QString("Liberation Sans")
+                                    : QString("DejaVu Sans");
   return family;
 }
 
 QFont FontFromLogFont(const LOGFONT& logFont) {
   const char* faceEnd = std::find(logFont.lfFaceName, logFont.lfFaceName + LF_FACESIZE, '\0');
-  const QString face = FromCp1252({logFont.lfFaceName, static_cast<size_t>(faceEnd - logFont.lfFaceName)});
+  const QString face =
+      FromCp1252({logFont.lfFaceName, static_cast<size_t>(faceEnd - logFont.lfFaceName)});
   QFont font;
   if (IsSystemSansFace(face))
     font.setFamily(SansSerifFamily());

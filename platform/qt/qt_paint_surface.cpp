@@ -2,7 +2,9 @@
 
 #include "platform/qt/qt_font.h"
 
-QColor ColorOf(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+QColor ColorOf(COLORREF color) {
+  return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
 
 QtPaintSurface::QtPaintSurface(QImage& image, const QRegion& clip) : Painter(&image) {
   Painter.setRenderHint(QPainter::Antialiasing, false);

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <algorithm>
 
+#include "platform/control_styles.h"
 #include "platform/qt/qt_paint_surface.h"
 #include "platform/qt/system_colors.h"
 #include "platform/qt/widget_handles.h"
@@ -107,9 +108,19 @@ void QtWindowSystem::Internals::MoveFocus(HWND window) {
   Deliver(window, WM_SETFOCUS, static_cast<WPARAM>(HandleNumber(previous)), 0);
 }
 
-void QtWindowSystem::Internals::WatchFocus(QWidget& widget) { widget.installEventFilter(FocusWatcher.get()); }
+void QtWindowSystem::Internals::ControlClicked(HWND control) {
+  const WindowRecord* record = Find(control);
+  if (record == nullptr) return;
+  const WPARAM command = static_cast<WORD>(record->Id) | (static_cast<WPARAM>(BN_CLICKED) << 16);
+  Deliver(record->Parent, WM_COMMAND, command, HandleNumber(control));
+}
+
+void QtWindowSystem::Internals::WatchFocus(QWidget& widget) {
+  widget.installEventFilter(FocusWatcher.get());
+}
 
 void QtWindowSystem::Internals::Deliver(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   WindowRecord* record = Find(window);
-  if (record != nullptr && record->Object != nullptr) record->Object->HandleMessage(msg, wParam, lParam);
+  if (record != nullptr && record->Object != nullptr)
+    record->Object->HandleMessage(msg, wParam, lParam);
 }

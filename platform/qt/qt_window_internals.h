@@ -58,7 +58,10 @@ class QtWindowSystem::Internals final : public WindowEvents {
   QRegion TakeForPainting(WindowRecord& record);
   HWND Focus() const;
   void MoveFocus(HWND window);
-  // Watches a widget that can take the focus on its own (a push button).
+  // A push button's click: WM_COMMAND with its id to its parent.
+  void ControlClicked(HWND control);
+  // Follows the focus into a window's widget, however it got there (SetFocus,
+  // or a click on a push button).
   void WatchFocus(QWidget& widget);
 
   void Deliver(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) override;

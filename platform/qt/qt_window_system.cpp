@@ -6,7 +6,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/control_styles.h"
 #include "platform/qt/cp1252_text.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_paint_surface.h"
@@ -27,7 +26,18 @@ Qt::WindowFlags TopLevelFlags(DWORD style, bool owned) {
   return flags;
 }
 
-TRect TRectOf(const QRect& rect) { return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
+TRect TRectOf(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+}
+
+// Position, size, title and state as the creation asks for them.
+void PlaceWidget(QWidget& widget, const CREATESTRUCT& cs) {
+  if (widget.isWindow()) widget.setWindowTitle(FromCp1252(cs.Title));
+  widget.setGeometry(cs.X, cs.Y, std::max(0, cs.W), std::max(0, cs.H));
+  // Later siblings lie below earlier ones, as in dialog templates.
+  if (!widget.isWindow()) widget.lower();
+  widget.setEnabled((cs.Style & WS_DISABLED) == 0);
+}
 
 void ShowTopLevel(QWidget& widget, int show) {
   switch (show) {
@@ -57,42 +67,33 @@ QtWindowSystem::~QtWindowSystem() = default;
 HWND QtWindowSystem::CreateWindowEx(const CREATESTRUCT& cs, TWindow* object) {
   WindowRecord* parent = D->Find(cs.Parent);
   const bool child = (cs.Style & WS_CHILD) != 0;
-  if ((cs.Parent != nullptr && parent == nullptr) || (child && parent == nullptr)) return nullptr;
-  const bool control = object == nullptr;
-  if (control && !IsStandardControlClass(cs.ClassName)) return nullptr;
+  if (parent == nullptr && (cs.Parent != nullptr || child)) return nullptr;
+  if (object == nullptr && !IsStandardControlClass(cs.ClassName)) return nullptr;
 
   auto record = std::make_unique<WindowRecord>();
   record->Handle = D->NewHandle();
   record->Object = object;
   record->Style = cs.Style;
   record->Id = cs.Id;
-  record->Parent = parent ? cs.Parent : nullptr;
+  record->Parent = cs.Parent;
   record->Text = cs.Title;
   const HWND handle = record->Handle;
 
   QWidget* parentWidget = parent ? (child ? parent->Inner() : parent->Widget->window()) : nullptr;
   const Qt::WindowFlags flags = child ? Qt::Widget : TopLevelFlags(cs.Style, parent != nullptr);
   QWidget* widget = nullptr;
-  if (control) {
-    Internals& table = *D;
-    widget = CreateStandardControl(cs.ClassName, cs.Style, FromCp1252(cs.Title), parentWidget, [&table, handle] {
-      const WindowRecord* clicked = table.Find(handle);
-      if (clicked == nullptr) return;
-      const WPARAM command = static_cast<WORD>(clicked->Id) | (static_cast<WPARAM>(BN_CLICKED) << 16);
-      table.Deliver(clicked->Parent, WM_COMMAND, command, HandleNumber(handle));
-    });
+  if (object == nullptr) {
+    Internals* table = D.get();
+    widget = CreateStandardControl(cs.ClassName, cs.Style, FromCp1252(cs.Title), parentWidget,
+                                   [table, handle] { table->ControlClicked(handle); });
     if (!child) widget->setWindowFlags(flags);
   } else {
     record->Frame = new FrameWindowWidget(*D, handle, cs.Style, parentWidget, flags);
     widget = record->Frame;
   }
   record->Widget = widget;
-  if (!child) widget->setWindowTitle(FromCp1252(cs.Title));
-  widget->setGeometry(cs.X, cs.Y, std::max(0, cs.W), std::max(0, cs.H));
+  PlaceWidget(*widget, cs);
   if (record->Frame) record->Frame->LayOut();
-  // Later siblings lie below earlier ones, as in dialog templates.
-  if (child) widget->lower();
-  widget->setEnabled((cs.Style & WS_DISABLED) == 0);
   QWidget* inner = record->Inner();
   TagWidget(*widget, handle);
   TagWidget(*inner, handle);

@@ -22,7 +22,8 @@ QWidget* CreateButton(DWORD style, const QString& text, QWidget* parent,
   auto* button = new QPushButton(text, parent);
   button->setAutoDefault(false);
   button->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
-  QObject::connect(button, &QPushButton::clicked, button, [clicked = std::move(clicked)] { clicked(); });
+  QObject::connect(button, &QPushButton::clicked, button,
+                   [clicked = std::move(clicked)] { clicked(); });
   return button;
 }
 
@@ -44,8 +45,8 @@ bool IsStandardControlClass(const std::string& className) {
 QWidget* CreateStandardControl(const std::string& className, DWORD style, const QString& text,
                                QWidget* parent, std::function<void()> clicked) {
   QWidget* control = SameName(className, "STATIC")
-                        ? new StaticControl(style, text, parent)
-                        : CreateButton(style, text, parent, std::move(clicked));
+                         ? new StaticControl(style, text, parent)
+                         : CreateButton(style, text, parent, std::move(clicked));
   control->setFont(ControlFont());
   return control;
 }

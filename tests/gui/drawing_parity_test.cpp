@@ -15,6 +15,11 @@ constexpr COLORREF Black = RGB(0, 0, 0);
 constexpr COLORREF Grey = RGB(128, 128, 128);
 constexpr COLORREF Cyan = RGB(0, 255, 255);
 
+// Ends of lines from a centre: axis-parallel, diagonal and in between.
+constexpr TPoint LineEnds[] = {{20, 0},  {20, 20},  {0, 20}, {-20, 20}, {-20, 0},  {-20, -20},
+                               {0, -20}, {20, -20}, {20, 7}, {-7, 20},  {-20, -7}, {7, -20}};
+constexpr TPoint Pixels[] = {{4, 4}, {4, 5}, {5, 4}, {5, 5}, {0, 0}, {Width - 1, Height - 1}};
+
 void Line(TDC& dc, int x0, int y0, int x1, int y1) {
   dc.MoveTo(x0, y0);
   dc.LineTo(x1, y1);
@@ -27,9 +32,7 @@ void DrawFixture(TDC& dc) {
   dc.SelectObject(TPen(Black));
   const int cx = 30;
   const int cy = 30;
-  for (const auto& [dx, dy] : {std::pair{20, 0}, {20, 20}, {0, 20}, {-20, 20}, {-20, 0}, {-20, -20},
-                              {0, -20}, {20, -20}, {20, 7}, {-7, 20}, {-20, -7}, {7, -20}})
-    Line(dc, cx, cy, cx + dx, cy + dy);
+  for (const TPoint& d : LineEnds) Line(dc, cx, cy, cx + d.x, cy + d.y);
   Line(dc, 100, 80, 140, 120);  // off the bottom right
   Line(dc, 5, 5, -10, 5);       // off the left edge
   dc.RestorePen();
@@ -53,8 +56,7 @@ void DrawFixture(TDC& dc) {
   dc.FillRect({80, 50, 80, 70}, TBrush(Black));  // empty
   dc.FillRect({95, 70, 85, 50}, TBrush(Black));  // inverted
   dc.FillRect({-5, 85, 10, 95}, TBrush(Cyan));   // partly outside
-  for (const auto& [x, y] : {std::pair{4, 4}, {4, 5}, {5, 4}, {5, 5}, {0, 0}, {Width - 1, Height - 1}})
-    dc.SetPixel(x, y, Cyan);
+  for (const TPoint& p : Pixels) dc.SetPixel(p.x, p.y, Cyan);
   dc.SetPixel(-1, 3, Black);
   dc.SetPixel(Width, 3, Black);
 }

@@ -81,15 +81,19 @@ bool AllPixels(const QImage& image, const TRect& area, COLORREF color) {
   return true;
 }
 
-void MousePress(QWidget* widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+void MousePress(QWidget* widget, QPoint at, Qt::MouseButton button,
+                Qt::KeyboardModifiers modifiers) {
   QTest::mousePress(QtWindowOf(widget), button, modifiers, InWindow(widget, at));
 }
 
-void MouseRelease(QWidget* widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+void MouseRelease(QWidget* widget, QPoint at, Qt::MouseButton button,
+                  Qt::KeyboardModifiers modifiers) {
   QTest::mouseRelease(QtWindowOf(widget), button, modifiers, InWindow(widget, at));
 }
 
-void MouseMove(QWidget* widget, QPoint at) { QTest::mouseMove(QtWindowOf(widget), InWindow(widget, at)); }
+void MouseMove(QWidget* widget, QPoint at) {
+  QTest::mouseMove(QtWindowOf(widget), InWindow(widget, at));
+}
 
 void MouseClick(QWidget* widget, QPoint at, Qt::KeyboardModifiers modifiers) {
   QTest::mouseClick(QtWindowOf(widget), Qt::LeftButton, modifiers, InWindow(widget, at));

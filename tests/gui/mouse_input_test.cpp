@@ -28,8 +28,8 @@ class MouseInputTest : public GuiTest {
 
   RecordingWindow frame{nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 440, 340}};
   // Bordered and with bars, so that the client area is not the outer rectangle.
-  RecordingWindow child{&frame, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL,
-                        {30, 20, 230, 180}};
+  RecordingWindow child{
+      &frame, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL, {30, 20, 230, 180}};
 };
 
 struct PressCase {
@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MouseInputTest, TheSecondPressOfADoubleClickIsADoubleClickMessage) {
   MouseDoubleClick(Client(child.HWindow), {100, 50});
-  EXPECT_EQ(MessageKinds(), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
+  EXPECT_EQ(MessageKinds(),
+            (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
   EXPECT_EQ(PointOf(child.Received(WM_LBUTTONDBLCLK).at(0).L), (TPoint{100, 50}));
 }
 

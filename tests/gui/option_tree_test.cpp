@@ -29,7 +29,8 @@ class ObservedTree : public TOptTree {
   std::vector<TOptNode*> Selections;
 };
 
-TOptNode* Item(const char* text, int16_t checked, int16_t kind = KindActive, int16_t exclusive = 0) {
+TOptNode* Item(const char* text, int16_t checked, int16_t kind = KindActive,
+               int16_t exclusive = 0) {
   return new TOptNode(text, exclusive, checked, kind);
 }
 
@@ -45,20 +46,21 @@ TOptNode* Group(const char* text, std::initializer_list<TOptNode*> children, int
 // active and greyed boxes unchecked, checked and mixed, a line without a box,
 // leaf markers, an ampersand in a label.
 std::vector<TOptNode*> EveryKindOfLine() {
-  return {Group("Colours", {Item("Red", 1, KindActive, 1), Item("Green", 0, KindActive, 1),
-                            Item("Blue", 0, KindActive, 1)}),
-          Group("Options", {Item("Fast", 1), Item("Safe", 1)}, 0),
-          Item("Greyed off", 0, KindGreyed),
-          Item("Greyed on", 1, KindGreyed),
-          Group("Grey mixed", {Item("Grey one", 1, KindGreyed), Item("Grey two", 0, KindGreyed)}, 0),
-          Item("No box", 0, KindNoBox),
-          Item("Last & least", 0)};
+  return {
+      Group("Colours", {Item("Red", 1, KindActive, 1), Item("Green", 0, KindActive, 1),
+                        Item("Blue", 0, KindActive, 1)}),
+      Group("Options", {Item("Fast", 1), Item("Safe", 1)}, 0),
+      Item("Greyed off", 0, KindGreyed),
+      Item("Greyed on", 1, KindGreyed),
+      Group("Grey mixed", {Item("Grey one", 1, KindGreyed), Item("Grey two", 0, KindGreyed)}, 0),
+      Item("No box", 0, KindNoBox),
+      Item("Last & least", 0)};
 }
 
 // More lines than the view holds.
 std::vector<TOptNode*> ManyItems() {
-  static const char* const labels[] = {"Item 1", "Item 2",  "Item 3",  "Item 4",  "Item 5",
-                                       "Item 6", "Item 7",  "Item 8",  "Item 9",  "Item 10",
+  static const char* const labels[] = {"Item 1",  "Item 2",  "Item 3",  "Item 4",  "Item 5",
+                                       "Item 6",  "Item 7",  "Item 8",  "Item 9",  "Item 10",
                                        "Item 11", "Item 12", "Item 13", "Item 14", "Item 15"};
   std::vector<TOptNode*> items;
   for (const char* label : labels) items.push_back(Item(label, 0));
@@ -150,7 +152,8 @@ class OptionTreeGuiTest : public GuiTest {
         for (const TRect& area : areas) inside = inside || area.Contains({x, y});
         const bool repainted = pixels.pixelColor(x, y) != Marker;
         if (inside != repainted && ++wrong <= 5)
-          ADD_FAILURE() << "(" << x << ", " << y << ") " << (repainted ? "repainted" : "not repainted");
+          ADD_FAILURE() << "(" << x << ", " << y << ") "
+                        << (repainted ? "repainted" : "not repainted");
       }
     EXPECT_EQ(wrong, 0);
   }
@@ -160,7 +163,8 @@ class OptionTreeGuiTest : public GuiTest {
   ObservedTree* tree = nullptr;  // a child object of the dialog, deleted with it
 
  private:
-  TRect Rect(void (TOptTree::*part)(const TOptNode*, TRect&) const, const std::string& label) const {
+  TRect Rect(void (TOptTree::*part)(const TOptNode*, TRect&) const,
+             const std::string& label) const {
     TRect rect;
     (tree->*part)(Node(label), rect);
     return rect;
@@ -286,7 +290,8 @@ TEST_F(OptionTreeGuiTest, TheDownArrowScrollsOneLineAndOnlyTheNewStripIsRepainte
   EXPECT_EQ(tree->TopLine, 1);
   EXPECT_EQ(bar->value(), 1);
   const TRect client = tree->GetClientRect();
-  ExpectRepaintedExactly({{client.left, client.bottom - tree->LineHeight, client.right, client.bottom}});
+  ExpectRepaintedExactly(
+      {{client.left, client.bottom - tree->LineHeight, client.right, client.bottom}});
 }
 
 TEST_F(OptionTreeGuiTest, AScreenshotShowsEveryKindOfLine) {
@@ -299,7 +304,7 @@ TEST_F(OptionTreeGuiTest, AScreenshotShowsEveryKindOfLine) {
   EXPECT_LE(Line("Last & least").bottom, tree->GetClientRect().bottom) << "every line in view";
 
   const QByteArray folder = qgetenv("ZORVEX_TEST_OUTPUT");
-  const QString directory = folder.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(folder);
+  const QString directory = folder.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(folder);
   ASSERT_TRUE(QDir().mkpath(directory));
   const std::string path = QDir(directory).filePath("option_tree_every_line.png").toStdString();
   EXPECT_TRUE(System.SaveScreenshot(dialog.HWindow, path)) << path;

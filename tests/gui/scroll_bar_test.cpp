@@ -29,7 +29,9 @@ QRect PartOf(QScrollBar* bar, QStyle::SubControl part) {
   return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
-int16_t ThumbOf(const RecordedMessage& m) { return static_cast<int16_t>(LOWORD(static_cast<uint32_t>(m.L))); }
+int16_t ThumbOf(const RecordedMessage& m) {
+  return static_cast<int16_t>(LOWORD(static_cast<uint32_t>(m.L)));
+}
 
 class ScrollBarTest : public GuiTest {
  protected:
@@ -46,8 +48,8 @@ class ScrollBarTest : public GuiTest {
   QScrollBar* Bar(int bar) const { return ScrollBarWidget(System, window.HWindow, bar); }
 
   RecordingWindow frame{nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 540, 440}};
-  RecordingWindow window{&frame, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL,
-                         {10, 10, 310, 310}};
+  RecordingWindow window{
+      &frame, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL, {10, 10, 310, 310}};
 };
 
 struct ClickCase {
@@ -114,7 +116,8 @@ TEST_F(ScrollBarTest, TheThumbMovesWhereTheProgramPutsItWithinTheRange) {
 TEST_F(ScrollBarTest, EndsOfTheRangeAndTheWheelReportTheirCodes) {
   Bar(SB_VERT)->triggerAction(QAbstractSlider::SliderToMaximum);
   Bar(SB_VERT)->triggerAction(QAbstractSlider::SliderToMinimum);
-  EXPECT_EQ(window.ScrollCodes(WM_VSCROLL), (std::vector<UINT>{SB_BOTTOM, SB_ENDSCROLL, SB_TOP, SB_ENDSCROLL}));
+  EXPECT_EQ(window.ScrollCodes(WM_VSCROLL),
+            (std::vector<UINT>{SB_BOTTOM, SB_ENDSCROLL, SB_TOP, SB_ENDSCROLL}));
   EXPECT_EQ(Bar(SB_VERT)->value(), ProgramPosition);
 
   // One notch away from the user: three lines down. Qt passes a wheel event

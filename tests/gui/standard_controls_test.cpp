@@ -106,7 +106,9 @@ TEST_F(StandardControlsTest, GroupBoxesShowTheirTitle) {
 }
 
 TEST_F(StandardControlsTest, WindowTextsAreCodePage1252AndReadBackWithinTheBuffer) {
-  const char* text = "Gr\xFC\xDF" "e \x80 5";  // umlaut, sharp s, euro sign
+  const char* text =
+      "Gr\xFC\xDF"
+      "e \x80 5";  // umlaut, sharp s, euro sign
   dialog.SetWindowText(text);
   EXPECT_EQ(Widget(dialog.HWindow)->windowTitle(), QString::fromUtf8("Grüße € 5"));
   char buffer[32];

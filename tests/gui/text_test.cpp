@@ -28,8 +28,8 @@ LOGFONT LogFontOf(const char* face, int height, int weight) {
 }
 
 TEST_F(GuiTest, SystemSansFacesMapToTheMetricCompatibleFace) {
-  const QString expected =
-      QFontDatabase::hasFamily("Liberation Sans") ? QString("Liberation Sans") : QString("DejaVu Sans");
+  const QString expected = QFontDatabase::hasFamily("Liberation Sans") ? QString("Liberation Sans")
+                                                                       : QString("DejaVu Sans");
   for (const char* face : {"helv", "MS Sans Serif", ""}) {
     const QFont font = FontFromLogFont(LogFontOf(face, -12, FW_BOLD));
     EXPECT_EQ(QFontInfo(font).family(), expected) << face;
@@ -76,7 +76,9 @@ TEST_F(TextPaintingTest, MeasuredWidthIsPaintedWidth) {
   const TFont font(&logFont);
   const QFont& qtFont = dynamic_cast<const QtFontImpl&>(font.Impl()).Font();
   // The last one holds bytes above 127: code page 1252 letters and the euro sign.
-  const char* const texts[] = {"Option Tree", "WAVE fill", "Title: 'quoted' & more", "\xC4rger \xFC" "ber \x80"};
+  const char* const texts[] = {"Option Tree", "WAVE fill", "Title: 'quoted' & more",
+                               "\xC4rger \xFC"
+                               "ber \x80"};
   for (const char* text : texts) {
     const TSize extent = font.Impl().Extent(text);
     const TRect cell{4, 3, 4 + extent.cx, 3 + extent.cy};

@@ -55,18 +55,19 @@ TEST_P(FrameGeometryTest, ClientIsWhatBorderAndVisibleBarsLeave) {
   if (vert) {
     QScrollBar* bar = ScrollBarWidget(System, child.HWindow, SB_VERT);
     EXPECT_FALSE(bar->isHidden());
-    EXPECT_EQ(bar->geometry(), QRect(200 - border - BarExtent(), border, BarExtent(), 150 - 2 * border));
+    EXPECT_EQ(bar->geometry(),
+              QRect(200 - border - BarExtent(), border, BarExtent(), 150 - 2 * border));
     EXPECT_EQ(child.GetClientRect().Width(), 200 - 2 * border - BarExtent());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, FrameGeometryTest,
-                         testing::Values(FrameCase{"Plain", 0}, FrameCase{"Border", WS_BORDER},
-                                         FrameCase{"Horizontal", WS_HSCROLL},
-                                         FrameCase{"Vertical", WS_VSCROLL},
-                                         FrameCase{"BothBars", WS_HSCROLL | WS_VSCROLL},
-                                         FrameCase{"BorderAndBothBars", WS_BORDER | WS_HSCROLL | WS_VSCROLL}),
-                         [](const testing::TestParamInfo<FrameCase>& param) { return param.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Styles, FrameGeometryTest,
+    testing::Values(FrameCase{"Plain", 0}, FrameCase{"Border", WS_BORDER},
+                    FrameCase{"Horizontal", WS_HSCROLL}, FrameCase{"Vertical", WS_VSCROLL},
+                    FrameCase{"BothBars", WS_HSCROLL | WS_VSCROLL},
+                    FrameCase{"BorderAndBothBars", WS_BORDER | WS_HSCROLL | WS_VSCROLL}),
+    [](const testing::TestParamInfo<FrameCase>& param) { return param.param.Name; });
 
 TEST_F(GuiTest, ScreenAndClientCoordinatesAgreeThroughABorderedParent) {
   RecordingWindow parent(nullptr, WS_POPUP | WS_BORDER, ParentOuter);
@@ -122,7 +123,8 @@ TEST_F(GuiTest, CreationFailsForWindowsThatCannotExist) {
 
   CREATESTRUCT unknown;
   unknown.ClassName = "NoSuchClass";
-  EXPECT_EQ(System.CreateWindowEx(unknown, nullptr), nullptr) << "an unknown class without an object";
+  EXPECT_EQ(System.CreateWindowEx(unknown, nullptr), nullptr)
+      << "an unknown class without an object";
 
   CREATESTRUCT staleParent;
   staleParent.ClassName = "STATIC";
