@@ -1,5 +1,5 @@
 #pragma once
-// The program's texts are single-byte code page 1252; Qt's are Unicode.
+// Conversions between the program's code page 1252 texts and Qt's Unicode.
 
 #include <QList>
 #include <QString>
@@ -9,5 +9,3 @@
 QString FromCp1252(std::string_view text);
 // Characters that code page 1252 cannot hold become '?'.
 std::string ToCp1252(const QString& text);
-// The Unicode character of one code page 1252 byte.
-char16_t Cp1252ToUnicode(unsigned char byte);

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/resources/byte_reader.h"
-#include "platform/resources/code_page_1252.h"
+#include "platform/code_page_1252.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/resources/code_page_1252.h"
+#include "platform/code_page_1252.h"
 #include "resources/resource_ids.h"
 #include "tests/unit/resources/program_resources.h"
 
