@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/qt/cp1252_text.h"
+#include "platform/code_page_1252.h"
 
 namespace {
 
