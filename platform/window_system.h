@@ -66,6 +66,14 @@ class WindowSystem {
   virtual HCURSOR LoadCursor(HINSTANCE instance, int id) = 0;
   virtual HCURSOR SetCursor(HCURSOR cursor) = 0;
 
+  // Modal runs of dialogs: shows the window and dispatches input until
+  // EndModal for it; meanwhile no other top-level window gets input, and in
+  // the dialog Enter clicks its default push button and Escape sends it
+  // WM_COMMAND IDCANCEL (lParam: the dialog itself). A backend without input
+  // returns at once.
+  virtual void RunModal(HWND) {}
+  virtual void EndModal(HWND) {}
+
   // Screen, system font and colours.
   virtual std::shared_ptr<const TFontImpl> CreateFontImpl(const LOGFONT& logFont) = 0;
   virtual int GetDeviceCaps(int index) const = 0;

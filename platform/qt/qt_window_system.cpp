@@ -6,12 +6,12 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/qt/control_classes.h"
 #include "platform/qt/cp1252_text.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_paint_surface.h"
 #include "platform/qt/qt_window_internals.h"
 #include "platform/qt/screen_metrics.h"
-#include "platform/qt/standard_controls.h"
 #include "platform/qt/system_colors.h"
 #include "platform/qt/widget_handles.h"
 #include "platform/window.h"
@@ -63,12 +63,12 @@ QtWindowSystem::~QtWindowSystem() = default;
 // A child window (WS_CHILD) lives in its parent's client area at client
 // coordinates; any other window is top-level at screen coordinates, owned
 // by the parent if there is one. A window without an object must be of a
-// standard control class.
+// standard or registered control class.
 HWND QtWindowSystem::CreateWindowEx(const CREATESTRUCT& cs, TWindow* object) {
   WindowRecord* parent = D->Find(cs.Parent);
   const bool child = (cs.Style & WS_CHILD) != 0;
   if (parent == nullptr && (cs.Parent != nullptr || child)) return nullptr;
-  if (object == nullptr && !IsStandardControlClass(cs.ClassName)) return nullptr;
+  if (object == nullptr && !IsControlClass(cs.ClassName)) return nullptr;
 
   auto record = std::make_unique<WindowRecord>();
   record->Handle = D->NewHandle();
@@ -84,8 +84,9 @@ HWND QtWindowSystem::CreateWindowEx(const CREATESTRUCT& cs, TWindow* object) {
   QWidget* widget = nullptr;
   if (object == nullptr) {
     Internals* table = D.get();
-    widget = CreateStandardControl(cs.ClassName, cs.Style, FromCp1252(cs.Title), parentWidget,
-                                   [table, handle] { table->ControlClicked(handle); });
+    widget = CreateControl(cs.ClassName, cs.Style, FromCp1252(cs.Title), parentWidget,
+                           [table, handle] { table->ControlClicked(handle); });
+    if (widget == nullptr) return nullptr;
     if (!child) widget->setWindowFlags(flags);
   } else {
     record->Frame = new FrameWindowWidget(*D, handle, cs.Style, parentWidget, flags);
@@ -140,7 +141,7 @@ void QtWindowSystem::SetWindowText(HWND window, const char* text) {
   record->Text = text ? text : "";
   const QString shown = FromCp1252(record->Text);
   if (!record->IsChild()) record->Widget->setWindowTitle(shown);
-  if (!record->Frame) SetStandardControlText(*record->Widget, shown);
+  if (!record->Frame) SetControlText(*record->Widget, shown);
 }
 
 int QtWindowSystem::GetWindowText(HWND window, char* buffer, int size) const {

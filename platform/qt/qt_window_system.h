@@ -46,6 +46,9 @@ class QtWindowSystem final : public WindowSystem {
   HCURSOR LoadCursor(HINSTANCE instance, int id) override;
   HCURSOR SetCursor(HCURSOR cursor) override;
 
+  void RunModal(HWND window) override;  // in modal_run.cpp
+  void EndModal(HWND window) override;
+
   std::shared_ptr<const TFontImpl> CreateFontImpl(const LOGFONT& logFont) override;
   int GetDeviceCaps(int index) const override;
   DWORD GetDialogBaseUnits() const override;

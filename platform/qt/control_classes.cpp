@@ -1,0 +1,54 @@
+#include "platform/qt/control_classes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <utility>
+
+#include "platform/qt/standard_controls.h"
+
+namespace {
+
+std::string Key(const std::string& name) {
+  std::string key = name;
+  std::transform(key.begin(), key.end(), key.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return key;
+}
+
+std::map<std::string, CustomControlFactory>& Registry() {
+  static std::map<std::string, CustomControlFactory> classes;
+  return classes;
+}
+
+const CustomControlFactory* FindFactory(const std::string& className) {
+  const auto found = Registry().find(Key(className));
+  return found == Registry().end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+void RegisterControlClass(const std::string& name, CustomControlFactory factory) {
+  Registry()[Key(name)] = std::move(factory);
+}
+
+void UnregisterControlClass(const std::string& name) { Registry().erase(Key(name)); }
+
+bool IsControlClass(const std::string& className) {
+  return IsStandardControlClass(className) || FindFactory(className) != nullptr;
+}
+
+QWidget* CreateControl(const std::string& className, DWORD style, const QString& text,
+                       QWidget* parent, std::function<void()> notify) {
+  if (IsStandardControlClass(className))
+    return CreateStandardControl(className, style, text, parent, std::move(notify));
+  const CustomControlFactory* factory = FindFactory(className);
+  return factory ? (*factory)(style, text, parent, std::move(notify)) : nullptr;
+}
+
+void SetControlText(QWidget& control, const QString& text) {
+  if (auto* custom = dynamic_cast<CustomControl*>(&control))
+    custom->TextChanged(text);
+  else
+    SetStandardControlText(control, text);
+}
