@@ -1,0 +1,33 @@
+#pragma once
+// One side of the comparison: the capacity data shown on a real window of
+// the option tree's size and driven the way a user drives it. Every call
+// returns only after what it changed has been painted.
+
+enum class DataSet { Empty, NumberedGroups, NumberedList };
+enum class ScrollPart { LineDown, PageDown };
+
+class BenchView {
+ public:
+  virtual ~BenchView() = default;
+
+  // Builds the data, lays it out, shows it and paints it the first time.
+  virtual void Open(DataSet data) = 0;
+  // Takes down what Open made; a closed view may be opened again.
+  virtual void Close() = 0;
+  virtual bool IsOpen() const = 0;
+  // Nodes (items) the open data set holds.
+  virtual int NodeCount() const = 0;
+
+  // Expands or collapses one top-level group; nothing happens when it is so already.
+  virtual void SetGroupExpanded(int group, bool expanded) = 0;
+  // A mouse click on the check box of a line of the view (0: the top line).
+  // Returns whether the box's state changed.
+  virtual bool ClickBox(int lineInView) = 0;
+  // A mouse click on a part of the vertical scroll bar.
+  virtual void ClickScrollBar(ScrollPart part) = 0;
+  virtual void ScrollToTop() = 0;
+  virtual void RepaintAll() = 0;
+
+  // Paints of the lines' area since the last call.
+  virtual int TakePaintCount() = 0;
+};

@@ -1,0 +1,131 @@
+#include "bench/control_view.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "app/data_sets.h"
+#include "bench/control_place.h"
+#include "bench/qt_input.h"
+#include "optiontree/opt_tree.h"
+#include "platform/control_styles.h"
+#include "platform/qt/qt_window_widgets.h"
+
+namespace {
+
+constexpr int PlaceholderId = 101;
+constexpr int TreeId = 7;
+constexpr int HostMargin = 20;
+
+int CountNodes(const NodeList& list) {
+  int count = 0;
+  for (const TOptNode* node = list.First(); node != nullptr; node = node->Next)
+    count += 1 + CountNodes(node->Children);
+  return count;
+}
+
+}  // namespace
+
+// Counts the paints, so that a run can tell that its work was painted.
+class ControlView::CountingTree final : public TOptTree {
+ public:
+  using TOptTree::TOptTree;
+
+  void Paint(TDC& dc, bool erase, TRect& rect) override {
+    ++Paints;
+    TOptTree::Paint(dc, erase, rect);
+  }
+
+  int Paints = 0;
+};
+
+ControlView::ControlView(QtWindowSystem& system) : System(system), Host(nullptr) {
+  const QRect place = ControlPlace();
+  Host.Attr.Style = WS_POPUP | WS_VISIBLE;
+  Host.Attr.W = place.right() + 1 + HostMargin;
+  Host.Attr.H = place.bottom() + 1 + HostMargin;
+  Host.Create();
+  ShowTopLevel(WindowWidget(System, Host.HWindow));
+  CreatePlaceholder();
+}
+
+ControlView::~ControlView() { Close(); }
+
+void ControlView::CreatePlaceholder() {
+  const QRect place = ControlPlace();
+  CREATESTRUCT cs;
+  cs.ClassName = "STATIC";
+  cs.Title = "pos and size of the option tree control";
+  cs.Style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | SS_CENTER;
+  cs.X = place.x();
+  cs.Y = place.y();
+  cs.W = place.width();
+  cs.H = place.height();
+  cs.Parent = Host.HWindow;
+  cs.Id = PlaceholderId;
+  System.CreateWindowEx(cs, nullptr);
+}
+
+void ControlView::Open(DataSet data) {
+  const bool list = data == DataSet::NumberedList;
+  Tree = new CountingTree(&Host, list ? 0 : 1, list ? 1 : 0);
+  switch (data) {
+    case DataSet::Empty: Tree->InitRoots(); break;
+    case DataSet::NumberedGroups: BuildNumberedGroups(*Tree, BoxStyle::WithBoxes); break;
+    case DataSet::NumberedList: BuildNumberedList(*Tree, BoxStyle::WithBoxes); break;
+  }
+  Tree->Layout();
+  Tree->CreateOver(TreeId, PlaceholderId);
+  Tree->UpdateWindow();
+  Settle();
+}
+
+// The placeholder went with CreateOver; the next Open needs a new one.
+void ControlView::Close() {
+  if (Tree == nullptr) return;
+  Tree->Clear();
+  delete Tree;
+  Tree = nullptr;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  CreatePlaceholder();
+}
+
+int ControlView::NodeCount() const { return Tree ? CountNodes(Tree->Roots) : 0; }
+
+void ControlView::SetGroupExpanded(int group, bool expanded) {
+  TOptNode* node = Tree->Roots.ChildAt(group);
+  if (node == nullptr || (node->Expanded != 0) == expanded) return;
+  Tree->ToggleExpand(node);
+  Settle();
+}
+
+bool ControlView::ClickBox(int lineInView) {
+  const TOptNode* node = Tree->NodeAtLine(static_cast<int16_t>(Tree->TopLine + lineInView));
+  if (node == nullptr) return false;
+  const int16_t before = node->CheckState;
+  TRect box;
+  Tree->BoxRect(node, box);
+  ClickAt(ClientWidget(System, Tree->HWindow), {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+  return node->CheckState != before;
+}
+
+void ControlView::ClickScrollBar(ScrollPart part) {
+  QScrollBar* bar = ScrollBarWidget(System, Tree->HWindow, SB_VERT);
+  ClickAt(bar, ScrollBarPartCentre(bar, part));
+}
+
+void ControlView::ScrollToTop() {
+  Tree->EvVScroll(SB_THUMBPOSITION, 0);
+  Settle();
+}
+
+void ControlView::RepaintAll() {
+  Tree->Invalidate(true);
+  Tree->UpdateWindow();
+  Settle();
+}
+
+int ControlView::TakePaintCount() {
+  const int paints = Tree->Paints;
+  Tree->Paints = 0;
+  return paints;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The option tree as the capacity variants of the test dialogs hold it: in a
+// host window, created over a placeholder at the template's place, with the
+// numbered groups as the option tree dialog builds them (leaf markers, the
+// whole area repainted after a click) and the numbered list as the option
+// list dialog builds it (no markers, changed lines repainted one by one).
+
+#include <memory>
+
+#include "bench/bench_view.h"
+#include "platform/qt/qt_window_system.h"
+#include "platform/window.h"
+
+class ControlView final : public BenchView {
+ public:
+  explicit ControlView(QtWindowSystem& system);
+  ~ControlView() override;
+
+  void Open(DataSet data) override;
+  void Close() override;
+  bool IsOpen() const override { return Tree != nullptr; }
+  int NodeCount() const override;
+
+  void SetGroupExpanded(int group, bool expanded) override;
+  bool ClickBox(int lineInView) override;
+  void ClickScrollBar(ScrollPart part) override;
+  void ScrollToTop() override;
+  void RepaintAll() override;
+
+  int TakePaintCount() override;
+
+ private:
+  class CountingTree;
+
+  void CreatePlaceholder();
+
+  QtWindowSystem& System;
+  TWindow Host;
+  CountingTree* Tree = nullptr;  // a child window object of Host
+};

@@ -1,0 +1,50 @@
+#pragma once
+// Qt's own item views doing the option tree's work: a QTreeWidget with
+// uniform row heights and auto-tristate check boxes for the numbered groups,
+// a QListWidget with uniform item sizes for the numbered list. Each item
+// holds what a node holds: its label, its check state and its description.
+// The views have the option tree's place, size and label font.
+
+#include <QAbstractItemView>
+#include <QWidget>
+#include <memory>
+
+#include "bench/bench_view.h"
+
+class TOptTree;
+
+class PeerView final : public BenchView {
+ public:
+  PeerView();
+  ~PeerView() override;
+
+  void Open(DataSet data) override;
+  void Close() override;
+  bool IsOpen() const override { return View != nullptr; }
+  int NodeCount() const override;
+
+  void SetGroupExpanded(int group, bool expanded) override;
+  bool ClickBox(int lineInView) override;
+  void ClickScrollBar(ScrollPart part) override;
+  void ScrollToTop() override;
+  void RepaintAll() override;
+
+  int TakePaintCount() override;
+
+ private:
+  class PaintCounter;
+
+  // The nodes that the items copy, built once per data set outside any timing.
+  const TOptTree& Source(DataSet data);
+  // Makes the new view this one's, with the control's place and font.
+  void Adopt(QAbstractItemView* view, const TOptTree& source);
+  void OpenTree(const TOptTree& source);
+  void OpenList(const TOptTree& source);
+
+  QWidget Host;
+  QAbstractItemView* View = nullptr;  // a child of Host
+  std::unique_ptr<PaintCounter> Counter;
+  std::unique_ptr<TOptTree> Groups;
+  std::unique_ptr<TOptTree> List;
+  std::unique_ptr<TOptTree> Nothing;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Real input and event processing for both sides alike: clicks go through
+// the top-level window as the window system delivers them.
+
+#include <QPoint>
+#include <QScrollBar>
+
+#include "bench/bench_view.h"
+
+// Lets Qt deliver what is pending, posted paints included.
+void Settle();
+// A left click at a point of the widget; the events are processed before it returns.
+void ClickAt(QWidget* widget, QPoint at);
+// The middle of the part of a vertical scroll bar that a click there moves by.
+QPoint ScrollBarPartCentre(const QScrollBar* bar, ScrollPart part);
+// Shows a top-level widget and waits until it is on the screen.
+void ShowTopLevel(QWidget* widget);
