@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   const WindowSystemScope scope(system);
 
   ControlView control(system);
-  PeerView peer;
+  PeerView peer(system);
   RegisterScenarios(control, peer);
   RatioTable table(ScenarioRows());
   benchmark::RunSpecifiedBenchmarks(&table);

@@ -4,17 +4,14 @@
 #include <QEvent>
 
 #include "app/data_sets.h"
-#include "bench/control_place.h"
 #include "bench/qt_input.h"
+#include "bench/test_dialog.h"
 #include "optiontree/opt_tree.h"
-#include "platform/control_styles.h"
 #include "platform/qt/qt_window_widgets.h"
 
 namespace {
 
-constexpr int PlaceholderId = 101;
 constexpr int TreeId = 7;
-constexpr int HostMargin = 20;
 
 int CountNodes(const NodeList& list) {
   int count = 0;
@@ -38,36 +35,13 @@ class ControlView::CountingTree final : public TOptTree {
   int Paints = 0;
 };
 
-ControlView::ControlView(QtWindowSystem& system) : System(system), Host(nullptr) {
-  const QRect place = ControlPlace();
-  Host.Attr.Style = WS_POPUP | WS_VISIBLE;
-  Host.Attr.W = place.right() + 1 + HostMargin;
-  Host.Attr.H = place.bottom() + 1 + HostMargin;
-  Host.Create();
-  ShowTopLevel(WindowWidget(System, Host.HWindow));
-  CreatePlaceholder();
-}
+ControlView::ControlView(QtWindowSystem& system) : System(system), Dialog(ShowTestDialog(system)) {}
 
 ControlView::~ControlView() { Close(); }
 
-void ControlView::CreatePlaceholder() {
-  const QRect place = ControlPlace();
-  CREATESTRUCT cs;
-  cs.ClassName = "STATIC";
-  cs.Title = "pos and size of the option tree control";
-  cs.Style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | SS_CENTER;
-  cs.X = place.x();
-  cs.Y = place.y();
-  cs.W = place.width();
-  cs.H = place.height();
-  cs.Parent = Host.HWindow;
-  cs.Id = PlaceholderId;
-  System.CreateWindowEx(cs, nullptr);
-}
-
 void ControlView::Open(DataSet data) {
   const bool list = data == DataSet::NumberedList;
-  Tree = new CountingTree(&Host, list ? 0 : 1, list ? 1 : 0);
+  Tree = new CountingTree(Dialog.get(), list ? 0 : 1, list ? 1 : 0);
   switch (data) {
     case DataSet::Empty: Tree->InitRoots(); break;
     case DataSet::NumberedGroups: BuildNumberedGroups(*Tree, BoxStyle::WithBoxes); break;
@@ -79,14 +53,14 @@ void ControlView::Open(DataSet data) {
   Settle();
 }
 
-// The placeholder went with CreateOver; the next Open needs a new one.
+// The placeholder went with CreateOver; the next Open needs a new dialog.
 void ControlView::Close() {
   if (Tree == nullptr) return;
   Tree->Clear();
-  delete Tree;
+  Dialog.reset();
   Tree = nullptr;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  CreatePlaceholder();
+  Dialog = ShowTestDialog(System);
 }
 
 int ControlView::NodeCount() const { return Tree ? CountNodes(Tree->Roots) : 0; }

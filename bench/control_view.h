@@ -1,6 +1,6 @@
 #pragma once
-// The option tree as the capacity variants of the test dialogs hold it: in a
-// host window, created over a placeholder at the template's place, with the
+// The option tree as the capacity variants of the test dialogs hold it: in
+// the "dlgtest" dialog, created over its placeholder control, with the
 // numbered groups as the option tree dialog builds them (leaf markers, the
 // whole area repainted after a click) and the numbered list as the option
 // list dialog builds it (no markers, changed lines repainted one by one).
@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "bench/bench_view.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/qt/qt_window_system.h"
-#include "platform/window.h"
 
 class ControlView final : public BenchView {
  public:
@@ -32,9 +32,8 @@ class ControlView final : public BenchView {
  private:
   class CountingTree;
 
-  void CreatePlaceholder();
-
   QtWindowSystem& System;
-  TWindow Host;
-  CountingTree* Tree = nullptr;  // a child window object of Host
+  // A new one for every opening, as the tree replaces its placeholder.
+  std::unique_ptr<TDialog> Dialog;
+  CountingTree* Tree = nullptr;  // a child window object of Dialog
 };

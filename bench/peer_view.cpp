@@ -10,15 +10,14 @@
 
 #include "app/data_sets.h"
 #include "app/my_opt_node.h"
-#include "bench/control_place.h"
 #include "bench/qt_input.h"
+#include "bench/test_dialog.h"
 #include "optiontree/opt_tree.h"
 #include "platform/qt/cp1252_text.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_window_widgets.h"
 
 namespace {
-
-constexpr int HostMargin = 20;
 
 // The view's own check box geometry, which its delegate hit-tests clicks against.
 template <class Base>
@@ -99,11 +98,10 @@ class PeerView::PaintCounter final : public QObject {
   int Paints = 0;
 };
 
-PeerView::PeerView() : Counter(std::make_unique<PaintCounter>()) {
-  const QRect place = ControlPlace();
-  Host.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  Host.resize(place.right() + 1 + HostMargin, place.bottom() + 1 + HostMargin);
-  ShowTopLevel(&Host);
+PeerView::PeerView(QtWindowSystem& system)
+    : System(system), Dialog(ShowTestDialog(system)), Counter(std::make_unique<PaintCounter>()) {
+  Place = PlaceholderPlace(system, *Dialog);
+  system.DestroyWindow(Dialog->GetDlgItem(PlaceholderId));
   // Qt paints the first view of a new window only later, on its own; an
   // opening beforehand keeps that out of every measured one.
   Open(DataSet::Empty);
@@ -138,12 +136,12 @@ void PeerView::Adopt(QAbstractItemView* view, const TOptTree& source) {
   View = view;
   View->viewport()->installEventFilter(Counter.get());
   View->setFont(LabelFontOf(source));
-  View->setGeometry(ControlPlace());
+  View->setGeometry(Place);
 }
 
 // The items are made apart and inserted at once, the fast way to fill a tree.
 void PeerView::OpenTree(const TOptTree& source) {
-  auto* tree = new PeerTree(&Host);
+  auto* tree = new PeerTree(ClientWidget(System, Dialog->HWindow));
   Adopt(tree, source);
   tree->setUniformRowHeights(true);
   tree->setHeaderHidden(true);
@@ -154,7 +152,7 @@ void PeerView::OpenTree(const TOptTree& source) {
 }
 
 void PeerView::OpenList(const TOptTree& source) {
-  auto* list = new PeerList(&Host);
+  auto* list = new PeerList(ClientWidget(System, Dialog->HWindow));
   Adopt(list, source);
   list->setUniformItemSizes(true);
   for (const TOptNode* node = source.Roots.First(); node != nullptr; node = node->Next)

@@ -3,19 +3,22 @@
 // uniform row heights and auto-tristate check boxes for the numbered groups,
 // a QListWidget with uniform item sizes for the numbered list. Each item
 // holds what a node holds: its label, its check state and its description.
-// The views have the option tree's place, size and label font.
+// The views stand in the "dlgtest" dialog where the option tree stands, with
+// its size and its label font.
 
 #include <QAbstractItemView>
 #include <QWidget>
 #include <memory>
 
 #include "bench/bench_view.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/qt/qt_window_system.h"
 
 class TOptTree;
 
 class PeerView final : public BenchView {
  public:
-  PeerView();
+  explicit PeerView(QtWindowSystem& system);
   ~PeerView() override;
 
   void Open(DataSet data) override;
@@ -41,8 +44,10 @@ class PeerView final : public BenchView {
   void OpenTree(const TOptTree& source);
   void OpenList(const TOptTree& source);
 
-  QWidget Host;
-  QAbstractItemView* View = nullptr;  // a child of Host
+  QtWindowSystem& System;
+  std::unique_ptr<TDialog> Dialog;
+  QRect Place;  // the placeholder's, which the views replace
+  QAbstractItemView* View = nullptr;  // a child widget of the dialog
   std::unique_ptr<PaintCounter> Counter;
   std::unique_ptr<TOptTree> Groups;
   std::unique_ptr<TOptTree> List;

@@ -1,0 +1,16 @@
+#include "bench/test_dialog.h"
+
+#include "bench/qt_input.h"
+#include "platform/qt/qt_window_widgets.h"
+
+std::unique_ptr<TDialog> ShowTestDialog(const QtWindowSystem& system) {
+  auto dialog = std::make_unique<TDialog>(nullptr, "dlgtest");
+  dialog->Create();
+  ShowTopLevel(WindowWidget(system, dialog->HWindow));
+  return dialog;
+}
+
+QRect PlaceholderPlace(const QtWindowSystem& system, const TDialog& dialog) {
+  const QWidget* placeholder = WindowWidget(system, dialog.GetDlgItem(PlaceholderId));
+  return placeholder ? placeholder->geometry() : QRect();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The test dialogs' window, made from the program's own "dlgtest" template,
+// shown modeless and on the screen. Control 101 marks the option tree's place.
+
+#include <QRect>
+#include <memory>
+
+#include "platform/dialogs/dialog.h"
+#include "platform/qt/qt_window_system.h"
+
+constexpr int PlaceholderId = 101;
+
+std::unique_ptr<TDialog> ShowTestDialog(const QtWindowSystem& system);
+// The placeholder's place in the dialog's client area, outer size included.
+QRect PlaceholderPlace(const QtWindowSystem& system, const TDialog& dialog);
