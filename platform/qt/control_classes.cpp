@@ -38,12 +38,12 @@ bool IsControlClass(const std::string& className) {
   return IsStandardControlClass(className) || FindFactory(className) != nullptr;
 }
 
-QWidget* CreateControl(const std::string& className, DWORD style, const QString& text,
+QWidget* CreateControl(const std::string& className, int id, DWORD style, const QString& text,
                        QWidget* parent, std::function<void()> notify) {
   if (IsStandardControlClass(className))
     return CreateStandardControl(className, style, text, parent, std::move(notify));
   const CustomControlFactory* factory = FindFactory(className);
-  return factory ? (*factory)(style, text, parent, std::move(notify)) : nullptr;
+  return factory ? (*factory)(id, style, text, parent, std::move(notify)) : nullptr;
 }
 
 void SetControlText(QWidget& control, const QString& text) {

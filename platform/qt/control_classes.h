@@ -19,11 +19,12 @@ class CustomControl : public QWidget {
   virtual void TextChanged(const QString& text) = 0;
 };
 
-// Makes one control: its style and text from the template, its parent, and
-// notify, which sends the control's WM_COMMAND notification (BN_CLICKED) to
-// the dialog.
+// Makes one control: its id, style and text from the template (the id picks
+// resources of the control's own, such as a button's pictures), its parent,
+// and notify, which sends the control's WM_COMMAND notification (BN_CLICKED)
+// to the dialog.
 using CustomControlFactory = std::function<CustomControl*(
-    DWORD style, const QString& text, QWidget* parent, std::function<void()> notify)>;
+    int id, DWORD style, const QString& text, QWidget* parent, std::function<void()> notify)>;
 
 // Registering a name again replaces the earlier factory.
 void RegisterControlClass(const std::string& name, CustomControlFactory factory);
@@ -31,6 +32,6 @@ void UnregisterControlClass(const std::string& name);
 
 bool IsControlClass(const std::string& className);
 // A standard or registered control's widget; null for an unknown class.
-QWidget* CreateControl(const std::string& className, DWORD style, const QString& text,
+QWidget* CreateControl(const std::string& className, int id, DWORD style, const QString& text,
                        QWidget* parent, std::function<void()> notify);
 void SetControlText(QWidget& control, const QString& text);

@@ -84,7 +84,7 @@ HWND QtWindowSystem::CreateWindowEx(const CREATESTRUCT& cs, TWindow* object) {
   QWidget* widget = nullptr;
   if (object == nullptr) {
     Internals* table = D.get();
-    widget = CreateControl(cs.ClassName, cs.Style, FromCp1252(cs.Title), parentWidget,
+    widget = CreateControl(cs.ClassName, cs.Id, cs.Style, FromCp1252(cs.Title), parentWidget,
                            [table, handle] { table->ControlClicked(handle); });
     if (widget == nullptr) return nullptr;
     if (!child) widget->setWindowFlags(flags);
