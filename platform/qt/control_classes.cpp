@@ -16,12 +16,12 @@ std::string Key(const std::string& name) {
   return key;
 }
 
-std::map<std::string, CustomControlFactory>& Registry() {
-  static std::map<std::string, CustomControlFactory> classes;
+std::map<std::string, IdentifiedControlFactory>& Registry() {
+  static std::map<std::string, IdentifiedControlFactory> classes;
   return classes;
 }
 
-const CustomControlFactory* FindFactory(const std::string& className) {
+const IdentifiedControlFactory* FindFactory(const std::string& className) {
   const auto found = Registry().find(Key(className));
   return found == Registry().end() ? nullptr : &found->second;
 }
@@ -29,6 +29,14 @@ const CustomControlFactory* FindFactory(const std::string& className) {
 }  // namespace
 
 void RegisterControlClass(const std::string& name, CustomControlFactory factory) {
+  RegisterControlClass(name, [factory = std::move(factory)](int, DWORD style, const QString& text,
+                                                            QWidget* parent,
+                                                            std::function<void()> notify) {
+    return factory(style, text, parent, std::move(notify));
+  });
+}
+
+void RegisterControlClass(const std::string& name, IdentifiedControlFactory factory) {
   Registry()[Key(name)] = std::move(factory);
 }
 
@@ -42,7 +50,7 @@ QWidget* CreateControl(const std::string& className, int id, DWORD style, const 
                        QWidget* parent, std::function<void()> notify) {
   if (IsStandardControlClass(className))
     return CreateStandardControl(className, style, text, parent, std::move(notify));
-  const CustomControlFactory* factory = FindFactory(className);
+  const IdentifiedControlFactory* factory = FindFactory(className);
   return factory ? (*factory)(id, style, text, parent, std::move(notify)) : nullptr;
 }
 

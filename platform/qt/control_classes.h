@@ -19,15 +19,19 @@ class CustomControl : public QWidget {
   virtual void TextChanged(const QString& text) = 0;
 };
 
-// Makes one control: its id, style and text from the template (the id picks
-// resources of the control's own, such as a button's pictures), its parent,
-// and notify, which sends the control's WM_COMMAND notification (BN_CLICKED)
-// to the dialog.
+// Makes one control: its style and text from the template, its parent, and
+// notify, which sends the control's WM_COMMAND notification (BN_CLICKED) to
+// the dialog.
 using CustomControlFactory = std::function<CustomControl*(
+    DWORD style, const QString& text, QWidget* parent, std::function<void()> notify)>;
+// The same for a control that also takes resources of its own by its id (a
+// button's pictures).
+using IdentifiedControlFactory = std::function<CustomControl*(
     int id, DWORD style, const QString& text, QWidget* parent, std::function<void()> notify)>;
 
 // Registering a name again replaces the earlier factory.
 void RegisterControlClass(const std::string& name, CustomControlFactory factory);
+void RegisterControlClass(const std::string& name, IdentifiedControlFactory factory);
 void UnregisterControlClass(const std::string& name);
 
 bool IsControlClass(const std::string& className);
