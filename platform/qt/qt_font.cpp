@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "platform/qt/cp1252_text.h"
-#include "platform/code_page_1252.h"
 
 namespace {
 
@@ -84,18 +83,11 @@ QFont FontFromLogFont(const LOGFONT& logFont) {
   return font;
 }
 
-QtFontImpl::QtFontImpl(const LOGFONT& logFont) : Face(FontFromLogFont(logFont)) {
-  const QFontMetrics metrics(Face);
-  AscentPixels = metrics.ascent();
-  CellHeight = metrics.ascent() + metrics.descent();
-  for (int c = 0; c < 256; ++c) {
-    Glyphs[c] = QString(QChar(Cp1252ToUnicode(static_cast<unsigned char>(c))));
-    Advances[c] = metrics.horizontalAdvance(Glyphs[c]);
-  }
-}
+QtFontImpl::QtFontImpl(const LOGFONT& logFont)
+    : Face(FontFromLogFont(logFont)), Table(GlyphTable::For(logFont, Face)) {}
 
 TSize QtFontImpl::Extent(std::string_view text) const {
   int width = 0;
-  for (const char c : text) width += Advances[static_cast<unsigned char>(c)];
-  return {width, CellHeight};
+  for (const char c : text) width += Table->Advance(static_cast<unsigned char>(c));
+  return {width, Table->CellHeight()};
 }

@@ -5,9 +5,10 @@
 
 #include <QFont>
 #include <QString>
-#include <array>
+#include <memory>
 
 #include "platform/gdi_objects.h"
+#include "platform/qt/glyph_table.h"
 
 // The face the program's sans-serif names stand for: Liberation Sans where it
 // is installed (metric-compatible with the old system faces), else DejaVu Sans.
@@ -25,14 +26,11 @@ class QtFontImpl final : public TFontImpl {
   TSize Extent(std::string_view text) const override;
 
   const QFont& Font() const { return Face; }
-  int Ascent() const { return AscentPixels; }
-  int Advance(unsigned char c) const { return Advances[c]; }
-  const QString& Glyph(unsigned char c) const { return Glyphs[c]; }
+  int Ascent() const { return Table->Ascent(); }
+  int Advance(unsigned char c) const { return Table->Advance(c); }
+  const GlyphTable& Glyphs() const { return *Table; }
 
  private:
   QFont Face;
-  int AscentPixels = 0;
-  int CellHeight = 0;
-  std::array<int, 256> Advances{};
-  std::array<QString, 256> Glyphs;
+  std::shared_ptr<const GlyphTable> Table;
 };
