@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/dialogs/dialog_classes.h"
 #include "platform/dialogs/dialog_units.h"
 #include "platform/dialogs/module_resources.h"
 #include "platform/winapi.h"
@@ -84,6 +85,7 @@ void TDialog::CreateWindowFrom(const DialogTemplate& dialog, TSize base) {
   Attr.W = place.Width();
   Attr.H = place.Height();
   Title = dialog.Caption;
+  if (!dialog.WindowClass.IsOrdinal()) ClassBackground = DialogClassBackground(dialog.WindowClass.Name());
 
   CREATESTRUCT cs;
   cs.ExStyle = Attr.ExStyle;
@@ -156,7 +158,9 @@ void TDialog::CmOk() { CloseWindow(IDOK); }
 
 void TDialog::CmCancel() { EndDialog(IDCANCEL); }
 
-void TDialog::Paint(TDC& dc, bool, TRect&) { dc.FillRect(GetClientRect(), TBrush(GetSysColor(COLOR_BTNFACE))); }
+void TDialog::Paint(TDC& dc, bool, TRect&) {
+  dc.FillRect(GetClientRect(), TBrush(ClassBackground.value_or(GetSysColor(COLOR_BTNFACE))));
+}
 
 LRESULT TDialog::EvClose(WPARAM, LPARAM) {
   CmCancel();

@@ -8,6 +8,8 @@
 // The OK button (or Enter) ends a modal run with IDOK; Escape and the title
 // bar's Close end it with IDCANCEL.
 
+#include <optional>
+
 #include "platform/geometry.h"
 #include "platform/module.h"
 #include "platform/resources/dialog_template.h"
@@ -43,6 +45,9 @@ class TDialog : public TWindow {
   virtual void CmOk();
   virtual void CmCancel();
 
+  // The background of the window class the template names, when a library
+  // of dialog controls registered it (dialog_classes.h); the face colour of
+  // dialogs otherwise.
   void Paint(TDC& dc, bool erase, TRect& rect) override;
 
   static const TResponseTable& ResponseTable();
@@ -62,6 +67,8 @@ class TDialog : public TWindow {
 
   ResourceId TemplateName;
   const ResourceFile& Resources;
+  // That of the window class the template names, when one is registered.
+  std::optional<COLORREF> ClassBackground;
   bool RunningModal = false;
   bool Ended = false;
   int ReturnValue = IDCANCEL;
