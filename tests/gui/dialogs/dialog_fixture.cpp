@@ -1,0 +1,147 @@
+#include "tests/gui/dialogs/dialog_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QTest>
+#include <cstring>
+
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_window_internals.h"
+#include "platform/qt/screen_metrics.h"
+
+int RunWithSteps(TDialog& dialog, const std::function<void()>& steps) {
+  // A queued call of an object that goes with this frame: it never outlives
+  // the dialog, even when Execute fails before its loop runs.
+  QObject context;
+  QMetaObject::invokeMethod(
+      &context,
+      [&dialog, &steps] {
+        steps();
+        dialog.EndDialog(LeftOpen);
+      },
+      Qt::QueuedConnection);
+  return dialog.Execute();
+}
+
+void RunCommandWithSteps(const std::function<void()>& command,
+                         const std::function<void(TDialog&)>& steps) {
+  QObject context;
+  QMetaObject::invokeMethod(
+      &context,
+      [&steps] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const WindowSystem& system = TheWindowSystem();
+        const auto& qtSystem = dynamic_cast<const QtWindowSystem&>(system);
+        TWindow* object = modal ? system.GetWindowObject(WindowOfWidget(qtSystem, modal)) : nullptr;
+        auto* dialog = dynamic_cast<TDialog*>(object);
+        if (dialog == nullptr) {
+          ADD_FAILURE() << "the command runs no dialog";
+          return;
+        }
+        steps(*dialog);
+        dialog->EndDialog(LeftOpen);
+      },
+      Qt::QueuedConnection);
+  command();
+}
+
+namespace {
+
+TOptNode* FindIn(TOptNode* first, const std::string& label) {
+  for (TOptNode* node = first; node != nullptr; node = node->Next) {
+    if (label == node->Text) return node;
+    if (TOptNode* inner = FindIn(node->Children.First(), label)) return inner;
+  }
+  return nullptr;
+}
+
+void CollectFrom(const TOptNode* first, std::vector<const void*>& nodes) {
+  for (const TOptNode* node = first; node != nullptr; node = node->Next) {
+    nodes.push_back(node);
+    CollectFrom(node->Children.First(), nodes);
+  }
+}
+
+}  // namespace
+
+TOptNode* FindNode(const TOptTree& tree, const std::string& label) {
+  return FindIn(tree.Roots.First(), label);
+}
+
+std::vector<const void*> AllNodes(const TOptTree& tree) {
+  std::vector<const void*> nodes;
+  CollectFrom(tree.Roots.First(), nodes);
+  return nodes;
+}
+
+TSize DialogTest::TemplateBaseUnits() {
+  LOGFONT logFont;
+  logFont.lfHeight = -MulDiv(9, ScreenDpiY(), 72);
+  logFont.lfWeight = FW_NORMAL;
+  std::strcpy(logFont.lfFaceName, "helv");
+  const QFontMetrics metrics(FontFromLogFont(logFont));
+  int width = 0;
+  for (const char* letters : {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz"})
+    for (const char* c = letters; *c != '\0'; ++c) width += metrics.horizontalAdvance(QChar(*c));
+  return {(width + 26) / 52, metrics.ascent() + metrics.descent()};
+}
+
+QRect DialogTest::InPixels(int x, int y, int width, int height) {
+  const TSize base = TemplateBaseUnits();
+  return {MulDiv(x, base.cx, 4), MulDiv(y, base.cy, 8), MulDiv(width, base.cx, 4),
+          MulDiv(height, base.cy, 8)};
+}
+
+std::string DialogTest::TextOf(HWND window) const {
+  char text[256] = {};
+  System.GetWindowText(window, text, sizeof text);
+  return text;
+}
+
+std::vector<HWND> DialogTest::Children(HWND window) const {
+  const WindowRecord* record = System.Private().Find(window);
+  return record ? record->Children : std::vector<HWND>{};
+}
+
+void DialogTest::Exposed(HWND dialog) const {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget(dialog)));
+}
+
+void DialogTest::ClickPart(TOptTree& tree, void (TOptTree::*part)(const TOptNode*, TRect&) const,
+                           const std::string& label) const {
+  const TOptNode* node = FindNode(tree, label);
+  ASSERT_NE(node, nullptr) << label;
+  TRect rect;
+  (tree.*part)(node, rect);
+  ASSERT_FALSE(rect.IsEmpty()) << label;
+  MouseClick(Client(tree.HWindow), {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+void DialogTest::ClickLabel(TOptTree& tree, const std::string& label) const {
+  ClickPart(tree, &TOptTree::TextRect, label);
+}
+
+void DialogTest::ClickBox(TOptTree& tree, const std::string& label) const {
+  ClickPart(tree, &TOptTree::BoxRect, label);
+}
+
+void DialogTest::ClickButton(TOptTree& tree, const std::string& label) const {
+  ClickPart(tree, &TOptTree::ButtonRect, label);
+}
+
+void DialogTest::ClickOk(HWND dialog) const {
+  QWidget* ok = Widget(System.GetDlgItem(dialog, IDOK));
+  ASSERT_NE(ok, nullptr);
+  MouseClick(ok, ok->rect().center());
+}
+
+void DialogTest::PressKey(HWND dialog, Qt::Key key) const { QTest::keyClick(Client(dialog), key); }
+
+void DialogTest::SaveScreenshot(HWND dialog, const std::string& name) const {
+  const QByteArray folder = qgetenv("ZORVEX_TEST_OUTPUT");
+  const QString directory = folder.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(folder);
+  ASSERT_TRUE(QDir().mkpath(directory));
+  const std::string path = QDir(directory).filePath(QString::fromStdString(name + ".png")).toStdString();
+  EXPECT_TRUE(System.SaveScreenshot(dialog, path)) << path;
+}

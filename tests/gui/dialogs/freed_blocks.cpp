@@ -1,0 +1,49 @@
+#include "tests/gui/dialogs/freed_blocks.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <thread>
+
+namespace {
+
+std::atomic<FreedBlocks*> Active{nullptr};
+std::thread::id WatchingThread;
+
+}  // namespace
+
+FreedBlocks::FreedBlocks(std::vector<const void*> blocks) : Blocks(std::move(blocks)) {
+  std::sort(Blocks.begin(), Blocks.end());
+  IsFreed.assign(Blocks.size(), 0);
+  WatchingThread = std::this_thread::get_id();
+  Active = this;
+}
+
+FreedBlocks::~FreedBlocks() { Active = nullptr; }
+
+size_t FreedBlocks::Freed() const {
+  return static_cast<size_t>(std::count(IsFreed.begin(), IsFreed.end(), 1));
+}
+
+// Allocates nothing: it runs inside operator delete.
+void FreedBlocks::Mark(const void* block) {
+  const auto found = std::lower_bound(Blocks.begin(), Blocks.end(), block);
+  if (found != Blocks.end() && *found == block) IsFreed[static_cast<size_t>(found - Blocks.begin())] = 1;
+}
+
+// The replaceable allocation functions of the whole test program; the array
+// and nothrow forms go through these.
+void* operator new(std::size_t size) {
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept {
+  FreedBlocks* watch = Active.load(std::memory_order_relaxed);
+  if (watch != nullptr && block != nullptr && std::this_thread::get_id() == WatchingThread)
+    watch->Mark(block);
+  std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }

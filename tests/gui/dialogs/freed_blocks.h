@@ -1,0 +1,25 @@
+#pragma once
+// Tells which of a set of heap objects have been deleted since the watch
+// began: the GUI tests' global operator delete marks them. One watch at a
+// time, on the thread that made it.
+
+#include <cstddef>
+#include <vector>
+
+class FreedBlocks {
+ public:
+  explicit FreedBlocks(std::vector<const void*> blocks);
+  ~FreedBlocks();
+  FreedBlocks(const FreedBlocks&) = delete;
+  FreedBlocks& operator=(const FreedBlocks&) = delete;
+
+  size_t Watched() const { return Blocks.size(); }
+  size_t Freed() const;
+
+  // For operator delete: marks the block if it is watched.
+  void Mark(const void* block);
+
+ private:
+  std::vector<const void*> Blocks;  // sorted
+  std::vector<char> IsFreed;
+};
