@@ -43,9 +43,15 @@ void ControlView::Open(DataSet data) {
   const bool list = data == DataSet::NumberedList;
   Tree = new CountingTree(Dialog.get(), list ? 0 : 1, list ? 1 : 0);
   switch (data) {
-    case DataSet::Empty: Tree->InitRoots(); break;
-    case DataSet::NumberedGroups: BuildNumberedGroups(*Tree, BoxStyle::WithBoxes); break;
-    case DataSet::NumberedList: BuildNumberedList(*Tree, BoxStyle::WithBoxes); break;
+    case DataSet::Empty:
+      Tree->InitRoots();
+      break;
+    case DataSet::NumberedGroups:
+      BuildNumberedGroups(*Tree, BoxStyle::WithBoxes);
+      break;
+    case DataSet::NumberedList:
+      BuildNumberedList(*Tree, BoxStyle::WithBoxes);
+      break;
   }
   Tree->Layout();
   Tree->CreateOver(TreeId, PlaceholderId);
@@ -78,7 +84,8 @@ bool ControlView::ClickBox(int lineInView) {
   const int16_t before = node->CheckState;
   TRect box;
   Tree->BoxRect(node, box);
-  ClickAt(ClientWidget(System, Tree->HWindow), {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+  ClickAt(ClientWidget(System, Tree->HWindow),
+          {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
   return node->CheckState != before;
 }
 

@@ -115,8 +115,9 @@ PeerView::~PeerView() {
 }
 
 const TOptTree& PeerView::Source(DataSet data) {
-  std::unique_ptr<TOptTree>& tree =
-      data == DataSet::NumberedGroups ? Groups : data == DataSet::NumberedList ? List : Nothing;
+  std::unique_ptr<TOptTree>& tree = data == DataSet::NumberedGroups ? Groups
+                                    : data == DataSet::NumberedList ? List
+                                                                    : Nothing;
   if (!tree) tree = BuiltTree(data);
   return *tree;
 }
@@ -170,7 +171,8 @@ int PeerView::NodeCount() const {
   const auto* tree = dynamic_cast<QTreeWidget*>(View);
   if (tree == nullptr) return 0;
   int count = 0;
-  for (int i = 0; i < tree->topLevelItemCount(); ++i) count += 1 + tree->topLevelItem(i)->childCount();
+  for (int i = 0; i < tree->topLevelItemCount(); ++i)
+    count += 1 + tree->topLevelItem(i)->childCount();
   return count;
 }
 

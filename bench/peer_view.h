@@ -46,7 +46,7 @@ class PeerView final : public BenchView {
 
   QtWindowSystem& System;
   std::unique_ptr<TDialog> Dialog;
-  QRect Place;  // the placeholder's, which the views replace
+  QRect Place;                        // the placeholder's, which the views replace
   QAbstractItemView* View = nullptr;  // a child widget of the dialog
   std::unique_ptr<PaintCounter> Counter;
   std::unique_ptr<TOptTree> Groups;

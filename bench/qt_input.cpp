@@ -10,7 +10,8 @@
 void Settle() { QCoreApplication::processEvents(); }
 
 void ClickAt(QWidget* widget, QPoint at) {
-  QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, widget->mapTo(widget->window(), at));
+  QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                    widget->mapTo(widget->window(), at));
 }
 
 QPoint ScrollBarPartCentre(const QScrollBar* bar, ScrollPart part) {

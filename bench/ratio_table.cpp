@@ -27,7 +27,11 @@ std::string Cell(double value, bool heap) {
   if (heap)
     std::snprintf(text, sizeof text, "%.0f", value);
   else
-    std::snprintf(text, sizeof text, value < 1 ? "%.3f ms" : value < 100 ? "%.2f ms" : "%.0f ms", value);
+    std::snprintf(text, sizeof text,
+                  value < 1     ? "%.3f ms"
+                  : value < 100 ? "%.2f ms"
+                                : "%.0f ms",
+                  value);
   return text;
 }
 
@@ -44,8 +48,9 @@ void RatioTable::ReportRuns(const std::vector<Run>& runs) {
     const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
     if (!median && !single) continue;
     const auto perNode = run.counters.find("bytes_per_node");
-    Medians[run.run_name.function_name] =
-        perNode != run.counters.end() ? static_cast<double>(perNode->second) : run.GetAdjustedRealTime();
+    Medians[run.run_name.function_name] = perNode != run.counters.end()
+                                              ? static_cast<double>(perNode->second)
+                                              : run.GetAdjustedRealTime();
   }
 }
 
@@ -59,8 +64,9 @@ void RatioTable::Finalize() {
     const auto control = Medians.find(row.Id + "/control");
     const auto peer = Medians.find(row.Id + "/peer");
     if (control == Medians.end() || peer == Medians.end()) continue;
-    std::fprintf(out, "| %s | %s | %s | %.1f |\n", row.Title.c_str(), Cell(control->second, row.Heap).c_str(),
-                 Cell(peer->second, row.Heap).c_str(), peer->second / control->second);
+    std::fprintf(out, "| %s | %s | %s | %.1f |\n", row.Title.c_str(),
+                 Cell(control->second, row.Heap).c_str(), Cell(peer->second, row.Heap).c_str(),
+                 peer->second / control->second);
   }
   std::fprintf(out, "\nA node object is %zu bytes; with the allocator's %zu-byte header, %zu.\n",
                sizeof(TMyOptNode), sizeof(size_t), sizeof(TMyOptNode) + sizeof(size_t));

@@ -15,7 +15,7 @@ struct Scenario {
   std::string Id;
   std::string Title;
   DataSet Data;
-  bool Reopens;                        // the operation is the opening itself
+  bool Reopens;                             // the operation is the opening itself
   std::function<void(BenchView&)> Prepare;  // before each timed run, not timed
   std::function<bool(BenchView&)> Act;      // timed; false when it did not do its work
 };
@@ -43,7 +43,9 @@ std::vector<Scenario> Scenarios() {
       return true;
     };
   };
-  const auto clickBox = [](int line) { return [line](BenchView& view) { return view.ClickBox(line); }; };
+  const auto clickBox = [](int line) {
+    return [line](BenchView& view) { return view.ClickBox(line); };
+  };
   const auto scroll = [](ScrollPart part) {
     return [part](BenchView& view) {
       view.ClickScrollBar(part);
@@ -56,26 +58,26 @@ std::vector<Scenario> Scenarios() {
   };
   const auto atTop = [](BenchView& view) { view.ScrollToTop(); };
   return {
-      {"open_groups", "Open 10 x 1000 groups: build, lay out, first paint", DataSet::NumberedGroups, true,
-       close, opening(DataSet::NumberedGroups)},
-      {"open_list", "Open 10,000-item list: build, lay out, first paint", DataSet::NumberedList, true, close,
-       opening(DataSet::NumberedList)},
+      {"open_groups", "Open 10 x 1000 groups: build, lay out, first paint", DataSet::NumberedGroups,
+       true, close, opening(DataSet::NumberedGroups)},
+      {"open_list", "Open 10,000-item list: build, lay out, first paint", DataSet::NumberedList,
+       true, close, opening(DataSet::NumberedList)},
       {"expand", "Expand the 10 groups one by one, each painted", DataSet::NumberedGroups, false,
        collapsedAtTop, done([](BenchView& view) { ExpandAll(view, true); })},
-      {"collapse", "Collapse the 10 groups one by one, each painted", DataSet::NumberedGroups, false,
-       ShowAllExpanded, done([](BenchView& view) { ExpandAll(view, false); })},
-      {"group_click", "Click on the first group's box, all expanded", DataSet::NumberedGroups, false,
-       ShowAllExpanded, clickBox(0)},
-      {"item_click_tree", "Click on an item's box in the groups, all expanded", DataSet::NumberedGroups,
-       false, ShowAllExpanded, clickBox(2)},
+      {"collapse", "Collapse the 10 groups one by one, each painted", DataSet::NumberedGroups,
+       false, ShowAllExpanded, done([](BenchView& view) { ExpandAll(view, false); })},
+      {"group_click", "Click on the first group's box, all expanded", DataSet::NumberedGroups,
+       false, ShowAllExpanded, clickBox(0)},
+      {"item_click_tree", "Click on an item's box in the groups, all expanded",
+       DataSet::NumberedGroups, false, ShowAllExpanded, clickBox(2)},
       {"item_click_list", "Click on an item's box in the list", DataSet::NumberedList, false, atTop,
        clickBox(2)},
       {"line_down", "Scroll bar: one line down, all expanded", DataSet::NumberedGroups, false,
        ShowAllExpanded, scroll(ScrollPart::LineDown)},
       {"page_down", "Scroll bar: one page down, all expanded", DataSet::NumberedGroups, false,
        ShowAllExpanded, scroll(ScrollPart::PageDown)},
-      {"full_repaint", "Full repaint of the client area, all expanded", DataSet::NumberedGroups, false,
-       ShowAllExpanded, done([](BenchView& view) { view.RepaintAll(); })},
+      {"full_repaint", "Full repaint of the client area, all expanded", DataSet::NumberedGroups,
+       false, ShowAllExpanded, done([](BenchView& view) { view.RepaintAll(); })},
   };
 }
 
@@ -132,8 +134,9 @@ void RegisterScenarios(BenchView& control, BenchView& peer) {
   const std::pair<const char*, BenchView*> sides[] = {{"control", &control}, {"peer", &peer}};
   for (const Scenario& scenario : Scenarios())
     for (const auto& [side, view] : sides)
-      benchmark::RegisterBenchmark((scenario.Id + "/" + side).c_str(),
-                                   [view = view, scenario](benchmark::State& state) { RunTimed(state, *view, scenario); })
+      benchmark::RegisterBenchmark(
+          (scenario.Id + "/" + side).c_str(),
+          [view = view, scenario](benchmark::State& state) { RunTimed(state, *view, scenario); })
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
   for (const HeapScenario& scenario : HeapScenarios())
@@ -148,6 +151,7 @@ void RegisterScenarios(BenchView& control, BenchView& peer) {
 std::vector<RowTitle> ScenarioRows() {
   std::vector<RowTitle> rows;
   for (const Scenario& scenario : Scenarios()) rows.push_back({scenario.Id, scenario.Title, false});
-  for (const HeapScenario& scenario : HeapScenarios()) rows.push_back({scenario.Id, scenario.Title, true});
+  for (const HeapScenario& scenario : HeapScenarios())
+    rows.push_back({scenario.Id, scenario.Title, true});
   return rows;
 }

@@ -43,7 +43,8 @@ GlyphTable::GlyphTable(const QFont& font) {
   const QFontMetrics metrics(font);
   AscentPixels = metrics.ascent();
   CellPixels = metrics.ascent() + metrics.descent();
-  for (int c = 0; c < 256; ++c) Advances[c] = metrics.horizontalAdvance(GlyphText(static_cast<unsigned char>(c)));
+  for (int c = 0; c < 256; ++c)
+    Advances[c] = metrics.horizontalAdvance(GlyphText(static_cast<unsigned char>(c)));
   if (!TakeInk(font)) {
     Runs.clear();
     InkStart.clear();

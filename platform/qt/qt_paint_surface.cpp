@@ -13,10 +13,16 @@ bool IsOpaque32Bit(QImage::Format format) {
 
 }  // namespace
 
-QColor ColorOf(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+QColor ColorOf(COLORREF color) {
+  return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
 
 QtPaintSurface::QtPaintSurface(QImage& image, const QRegion& clip)
-    : Image(image), Bits(image.bits()), Stride(image.bytesPerLine()), Clip(clip & image.rect()), ClipBounds(Clip.boundingRect()),
+    : Image(image),
+      Bits(image.bits()),
+      Stride(image.bytesPerLine()),
+      Clip(clip & image.rect()),
+      ClipBounds(Clip.boundingRect()),
       Direct(IsOpaque32Bit(image.format())) {
   ClipRects.assign(Clip.begin(), Clip.end());
 }
@@ -50,12 +56,16 @@ void QtPaintSurface::FillRect(const TRect& rect, COLORREF color) {
     return;
   }
   const QRgb pixel = ColorOf(color).rgb();
-  for (int y = area.top(); y <= area.bottom(); ++y) FillRow(y, area.left(), area.right() + 1, pixel);
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    FillRow(y, area.left(), area.right() + 1, pixel);
 }
 
-void QtPaintSurface::SetPixel(int x, int y, COLORREF color) { FillRect({x, y, x + 1, y + 1}, color); }
+void QtPaintSurface::SetPixel(int x, int y, COLORREF color) {
+  FillRect({x, y, x + 1, y + 1}, color);
+}
 
-void QtPaintSurface::DrawText(int x, int y, std::string_view text, const TFontImpl& font, COLORREF color) {
+void QtPaintSurface::DrawText(int x, int y, std::string_view text, const TFontImpl& font,
+                              COLORREF color) {
   const auto* qtFont = dynamic_cast<const QtFontImpl*>(&font);
   if (qtFont == nullptr) return;
   const GlyphTable& glyphs = qtFont->Glyphs();
@@ -77,11 +87,13 @@ void QtPaintSurface::DrawText(int x, int y, std::string_view text, const TFontIm
 // Only rows the clip reaches are looked at.
 void QtPaintSurface::DrawInk(int x, int baseline, std::string_view text, const GlyphTable& glyphs,
                              QRgb pixel) {
-  if (baseline + glyphs.InkBottom() <= ClipBounds.top() || baseline + glyphs.InkTop() > ClipBounds.bottom())
+  if (baseline + glyphs.InkBottom() <= ClipBounds.top() ||
+      baseline + glyphs.InkTop() > ClipBounds.bottom())
     return;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    for (const InkRun& run : glyphs.Ink(byte)) FillRow(baseline + run.Dy, x + run.X0, x + run.X1, pixel);
+    for (const InkRun& run : glyphs.Ink(byte))
+      FillRow(baseline + run.Dy, x + run.X0, x + run.X1, pixel);
     x += glyphs.Advance(byte);
   }
 }

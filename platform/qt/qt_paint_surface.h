@@ -22,7 +22,8 @@ class QtPaintSurface final : public DrawingSurface {
   void FillRect(const TRect& rect, COLORREF color) override;
   void SetPixel(int x, int y, COLORREF color) override;
   // Fonts of another backend draw nothing here.
-  void DrawText(int x, int y, std::string_view text, const TFontImpl& font, COLORREF color) override;
+  void DrawText(int x, int y, std::string_view text, const TFontImpl& font,
+                COLORREF color) override;
 
  private:
   // Left <= x < right on one row, within the clip.
