@@ -1,0 +1,40 @@
+#include "platform/qt/dialog_library_controls.h"
+
+#include <utility>
+
+#include "platform/dialogs/dialog_classes.h"
+#include "platform/qt/control_classes.h"
+#include "platform/qt/dialog_library_button.h"
+#include "platform/qt/dialog_library_look.h"
+#include "platform/qt/dialog_library_shade.h"
+#include "platform/qt/dialog_library_text.h"
+
+namespace {
+
+constexpr const char* GreyDialogClass = "bordlg_gray";
+constexpr const char* SteelDialogClass = "bordlg";
+constexpr const char* ShadeClass = "BorShade";
+constexpr const char* StaticClass = "BorStatic";
+constexpr const char* ButtonClass = "BorBtn";
+
+}  // namespace
+
+void RegisterDialogLibraryControls(const ResourceFile& resources) {
+  RegisterDialogClass(GreyDialogClass, LibraryFaceColor);
+  RegisterDialogClass(SteelDialogClass, LibrarySteelColor);
+  RegisterControlClass(ShadeClass, [](DWORD, const QString&, QWidget* parent,
+                                      std::function<void()>) { return new ShadeFrame(parent); });
+  RegisterControlClass(
+      StaticClass, [](DWORD style, const QString& text, QWidget* parent, std::function<void()>) {
+        return new LibraryStatic(style, text, parent);
+      });
+  RegisterControlClass(ButtonClass, [&resources](int id, DWORD style, const QString& text,
+                                                 QWidget* parent, std::function<void()> notify) {
+    return new LibraryButton(id, style, text, resources, parent, std::move(notify));
+  });
+}
+
+void UnregisterDialogLibraryControls() {
+  for (const char* name : {GreyDialogClass, SteelDialogClass}) UnregisterDialogClass(name);
+  for (const char* name : {ShadeClass, StaticClass, ButtonClass}) UnregisterControlClass(name);
+}

@@ -1,0 +1,32 @@
+#include "platform/qt/dialog_library_look.h"
+
+#include <cstring>
+
+#include "platform/gdi_objects.h"
+#include "platform/qt/qt_font.h"
+#include "platform/qt/screen_metrics.h"
+
+QFont LibraryFont() {
+  LOGFONT logFont;
+  logFont.lfHeight = -MulDiv(8, ScreenDpiY(), 72);
+  logFont.lfWeight = FW_NORMAL;
+  std::strncpy(logFont.lfFaceName, "MS Sans Serif", LF_FACESIZE - 1);
+  return FontFromLogFont(logFont);
+}
+
+void DrawChiselledEdge(QPainter& painter, const QRect& rect, int width, const QColor& topLeft,
+                       const QColor& bottomRight) {
+  // Ring i runs one pixel inside ring i - 1. The top row and left column go
+  // to topLeft up to the last pixel before the opposite edge, so that the two
+  // colours meet on the diagonals of the corners.
+  for (int i = 0; i < width && 2 * i < rect.width() && 2 * i < rect.height(); ++i) {
+    const int left = rect.left() + i;
+    const int top = rect.top() + i;
+    const int right = rect.right() - i;  // inclusive, as QRect counts
+    const int bottom = rect.bottom() - i;
+    painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, top)), topLeft);
+    painter.fillRect(QRect(QPoint(left, top), QPoint(left, bottom - 1)), topLeft);
+    painter.fillRect(QRect(QPoint(left + 1, bottom), QPoint(right, bottom)), bottomRight);
+    painter.fillRect(QRect(QPoint(right, top + 1), QPoint(right, bottom)), bottomRight);
+  }
+}
