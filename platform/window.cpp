@@ -113,6 +113,18 @@ int TWindow::GetWindowText(char* buffer, int size) const {
 
 HWND TWindow::GetDlgItem(int id) const { return TheWindowSystem().GetDlgItem(HWindow, id); }
 
+void TWindow::SetParent(TWindow* newParent) {
+  if (Parent) Parent->RemoveChild(this);
+  Parent = newParent;
+  if (Parent) Parent->AddChild(this);
+}
+
+TWindow* TWindow::ChildWithId(int id) const {
+  const auto found = std::find_if(Children.begin(), Children.end(),
+                                  [id](const TWindow* child) { return child->Attr.Id == id; });
+  return found == Children.end() ? nullptr : *found;
+}
+
 void TWindow::AddChild(TWindow* child) { Children.push_back(child); }
 
 void TWindow::RemoveChild(TWindow* child) {

@@ -54,10 +54,15 @@ class TWindow : public TEventHandler {
   void DisableAutoCreate() { AutoCreate = false; }
   bool IsAutoCreate() const { return AutoCreate; }
   const std::vector<TWindow*>& ChildWindows() const { return Children; }
+  // Moves the object to another parent, which then owns it (a frame adopts
+  // its client window this way).
+  void SetParent(TWindow* newParent);
+  // The child window object with that id, or null.
+  TWindow* ChildWithId(int id) const;
 
   // Delivers a message to this object: its response table first, then the
-  // framework's default processing.
-  LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+  // framework's default processing. Frames route commands further.
+  virtual LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 
   // Window operations on HWindow.
   void Invalidate(bool erase = true);

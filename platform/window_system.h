@@ -3,8 +3,10 @@
 // every window operation. The Qt backend puts real windows on screen; tests
 // install a recording backend that keeps windows in memory.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/dc.h"
 #include "platform/drawing_surface.h"
@@ -13,6 +15,8 @@
 #include "platform/win_types.h"
 
 class TWindow;
+struct MenuItemTemplate;
+struct RgbaImage;
 
 struct CREATESTRUCT {
   DWORD ExStyle = 0;
@@ -73,6 +77,52 @@ class WindowSystem {
   // returns at once.
   virtual void RunModal(HWND) {}
   virtual void EndModal(HWND) {}
+
+  // Moves and sizes a window (outer rectangle, in its parent's client
+  // coordinates, or on the screen for a top-level window); with repaint the
+  // whole client area becomes invalid and is to be erased.
+  virtual void MoveWindow(HWND, const TRect& /*outer*/, bool /*repaint*/) {}
+
+  // The menu bar of a top-level window, made from a menu template's items;
+  // null when the backend shows no menus. The window owns the menu. A popup
+  // opening sends the window WM_INITMENUPOPUP (wParam: the popup's menu);
+  // highlighting sends WM_MENUSELECT (the item's command id, or a popup's
+  // position, and MF_ flags in the high word; lParam: the menu holding it),
+  // followed by WM_ENTERIDLE (MSGF_MENU) once nothing else is waiting;
+  // closing the menu sends WM_MENUSELECT with flags 0xFFFF and lParam 0;
+  // choosing an item sends WM_COMMAND with its id.
+  virtual HMENU SetMenu(HWND, const std::vector<MenuItemTemplate>& /*bar*/) { return nullptr; }
+  virtual int GetMenuItemCount(HMENU) const { return -1; }
+  // The command id of the item at position pos; 0xFFFFFFFF for a popup, 0
+  // for a separator or a position outside the menu.
+  virtual UINT GetMenuItemID(HMENU, int /*pos*/) const { return 0; }
+  // MF_ENABLED or MF_GRAYED, by command id or MF_BYPOSITION; returns the
+  // earlier state, or 0xFFFFFFFF when there is no such item.
+  virtual UINT EnableMenuItem(HMENU, UINT /*item*/, UINT /*flags*/) { return 0xFFFFFFFF; }
+
+  // The icon a top-level window shows, in every size the group has.
+  virtual void SetWindowIcon(HWND, const std::vector<RgbaImage>& /*images*/) {}
+
+  // The key's state as the last key message left it: bit 15 set while it is
+  // held, bit 0 set while a toggle key (Caps Lock, Num Lock, Scroll Lock,
+  // Insert) is toggled on. All clear for a backend without a keyboard.
+  virtual int16_t GetKeyState(int /*virtualKey*/) const { return 0; }
+
+  // The message loop: dispatches input until PostQuitMessage and returns its
+  // code. Every key message (WM_KEYDOWN, WM_SYSKEYDOWN) is first offered to
+  // the filter, which returns true when it has handled the message (an
+  // accelerator). An exception that a message handler throws while the loop
+  // runs ends the loop and is thrown again from here. A backend without input
+  // returns 0 at once.
+  virtual void SetMessageFilter(std::function<bool(const MSG&)> /*filter*/) {}
+  virtual int RunMessageLoop() { return 0; }
+  virtual void PostQuitMessage(int /*exitCode*/) {}
+
+  // A message box where the user can see one; IDOK at once where nobody can.
+  virtual int MessageBox(HWND /*owner*/, const char* /*text*/, const char* /*caption*/,
+                         UINT /*type*/) {
+    return IDOK;
+  }
 
   // Screen, system font and colours.
   virtual std::shared_ptr<const TFontImpl> CreateFontImpl(const LOGFONT& logFont) = 0;

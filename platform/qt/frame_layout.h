@@ -8,6 +8,7 @@ struct FrameParts {
   bool Border = false;
   bool HorzBar = false;
   bool VertBar = false;
+  int MenuHeight = 0;  // a top-level window's menu bar, 0 for none
 };
 
 // Rectangles in the window's outer coordinates; an absent part is empty.
@@ -16,9 +17,11 @@ struct FrameLayout {
   TRect HorzBar;
   TRect VertBar;
   TRect Corner;  // the square between two bars
+  TRect MenuBar;
 };
 
-// A 1-pixel border runs along the outer edge; the vertical bar stands at the
-// right, the horizontal bar at the bottom, each barExtent thick. A window too
-// small for its parts gets an empty client area, never a negative one.
+// A 1-pixel border runs along the outer edge; the menu bar runs along the
+// top inside it; the vertical bar stands at the right, the horizontal bar at
+// the bottom, each barExtent thick. A window too small for its parts gets an
+// empty client area, never a negative one.
 FrameLayout LayOutFrame(TSize outer, FrameParts parts, int barExtent);

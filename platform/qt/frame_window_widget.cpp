@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "platform/qt/qt_paint_surface.h"
 #include "platform/qt/system_colors.h"
@@ -47,9 +48,20 @@ void FrameWindowWidget::SetScrollPos(int bar, int pos) {
   if (WindowScrollBar* target = Bar(bar)) target->SetPos(pos);
 }
 
+void FrameWindowWidget::SetMenuBar(QMenuBar* bar) {
+  if (MenuBar && MenuBar != bar) MenuBar->deleteLater();
+  MenuBar = bar;
+  if (MenuBar) MenuBar->show();
+  LayOut();
+}
+
 FrameLayout FrameWindowWidget::CurrentLayout() const {
   const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  return LayOutFrame({width(), height()}, {Border, Shows(HorzBar), Shows(VertBar)}, extent);
+  // A narrow window wraps its menu bar onto more rows.
+  const int menuHeight =
+      MenuBar ? std::max(MenuBar->heightForWidth(width()), MenuBar->sizeHint().height()) : 0;
+  return LayOutFrame({width(), height()}, {Border, Shows(HorzBar), Shows(VertBar), menuHeight},
+                     extent);
 }
 
 void FrameWindowWidget::LayOut() {
@@ -62,12 +74,17 @@ void FrameWindowWidget::LayOut() {
     bar->setGeometry(QRectOf(area));
     bar->setVisible(Shows(bar));
   }
+  if (MenuBar) MenuBar->setGeometry(QRectOf(layout.MenuBar));
   update();
 }
 
 void FrameWindowWidget::resizeEvent(QResizeEvent* event) {
   LayOut();
   QWidget::resizeEvent(event);
+  const WPARAM kind = isMinimized()   ? SIZE_MINIMIZED
+                      : isMaximized() ? SIZE_MAXIMIZED
+                                      : SIZE_RESTORED;
+  Events.Deliver(Window, WM_SIZE, kind, MAKELPARAM(ClientWidget->width(), ClientWidget->height()));
 }
 
 void FrameWindowWidget::paintEvent(QPaintEvent*) {

@@ -3,6 +3,8 @@
 // scroll bars around the client area, laid out by LayOutFrame. A bar whose
 // range is empty is hidden and leaves its room to the client area.
 
+#include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/qt/client_area.h"
@@ -21,12 +23,15 @@ class FrameWindowWidget : public QWidget {
   WindowScrollBar* Bar(int bar) const;
   void SetScrollRange(int bar, int minPos, int maxPos);
   void SetScrollPos(int bar, int pos);
+  // A top-level window's menu bar, a child widget laid along the top; null for none.
+  void SetMenuBar(QMenuBar* bar);
   // Places border, bars and client area for the current size. Qt tells a
   // hidden widget of its new size only when it shows, so whoever sizes the
   // window calls this.
   void LayOut();
 
  protected:
+  // Lays the parts out and tells the window (WM_SIZE with its client size).
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
@@ -45,6 +50,7 @@ class FrameWindowWidget : public QWidget {
   ClientArea* ClientWidget;
   WindowScrollBar* HorzBar = nullptr;
   WindowScrollBar* VertBar = nullptr;
+  QPointer<QMenuBar> MenuBar;
 };
 
 // Qt's geometry of a rectangle with exclusive right and bottom edges.

@@ -32,7 +32,9 @@ LPARAM HandleNumber(HWND window) {
   return static_cast<LPARAM>(reinterpret_cast<std::uintptr_t>(window));
 }
 
-QtWindowSystem::Internals::Internals() : FocusWatcher(std::make_unique<FocusFilter>(*this)) {}
+QtWindowSystem::Internals::Internals()
+    : Services(*this, [this](const QWidget* widget) { return WindowOf(widget); }),
+      FocusWatcher(std::make_unique<FocusFilter>(*this)) {}
 
 // Windows still open when the backend goes are closed without messages:
 // their objects may be gone already.
@@ -119,8 +121,20 @@ void QtWindowSystem::Internals::WatchFocus(QWidget& widget) {
   widget.installEventFilter(FocusWatcher.get());
 }
 
+// Qt calls in here from its event handlers, which no exception may leave:
+// a handler's exception ends the message loop instead, which throws it.
 void QtWindowSystem::Internals::Deliver(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   WindowRecord* record = Find(window);
-  if (record != nullptr && record->Object != nullptr)
+  if (record == nullptr || record->Object == nullptr) return;
+  try {
     record->Object->HandleMessage(msg, wParam, lParam);
+  } catch (...) {
+    Services.Loop.Fail(std::current_exception());
+  }
+}
+
+HWND QtWindowSystem::Internals::WindowOf(const QWidget* widget) const {
+  for (; widget != nullptr; widget = widget->parentWidget())
+    if (const HWND window = TaggedWindow(widget); Find(window) != nullptr) return window;
+  return nullptr;
 }

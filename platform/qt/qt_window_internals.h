@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/application_services.h"
 #include "platform/qt/cursor_state.h"
 #include "platform/qt/frame_window_widget.h"
 #include "platform/qt/qt_window_system.h"
@@ -67,8 +68,11 @@ class QtWindowSystem::Internals final : public WindowEvents {
   void Deliver(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) override;
   void PaintInvalid(HWND window) override { PaintNow(window); }
   void FocusEntered(HWND window) override { MoveFocus(window); }
+  // The window that a widget belongs to, or null.
+  HWND WindowOf(const QWidget* widget) const;
 
   CursorState Cursors;
+  ApplicationServices Services;
 
  private:
   class FocusFilter;

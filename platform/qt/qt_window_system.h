@@ -49,6 +49,20 @@ class QtWindowSystem final : public WindowSystem {
   void RunModal(HWND window) override;  // in modal_run.cpp
   void EndModal(HWND window) override;
 
+  // Frames, menus, keys and the message loop: in qt_application_calls.cpp.
+  void MoveWindow(HWND window, const TRect& outer, bool repaint) override;
+  HMENU SetMenu(HWND window, const std::vector<MenuItemTemplate>& bar) override;
+  int GetMenuItemCount(HMENU menu) const override;
+  UINT GetMenuItemID(HMENU menu, int pos) const override;
+  UINT EnableMenuItem(HMENU menu, UINT item, UINT flags) override;
+  void SetWindowIcon(HWND window, const std::vector<RgbaImage>& images) override;
+  int16_t GetKeyState(int virtualKey) const override;
+  void SetMessageFilter(std::function<bool(const MSG&)> filter) override;
+  int RunMessageLoop() override;
+  void PostQuitMessage(int exitCode) override;
+  // Shown only where there is a screen to see it: not on the offscreen platform.
+  int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
+
   std::shared_ptr<const TFontImpl> CreateFontImpl(const LOGFONT& logFont) override;
   int GetDeviceCaps(int index) const override;
   DWORD GetDialogBaseUnits() const override;

@@ -1,0 +1,22 @@
+#pragma once
+// One picture of a tour of the program: what the start-up code shows and
+// saves as a PNG file when it is asked for a tour instead of a session.
+
+#include <string>
+
+#include "platform/win_types.h"
+
+struct TourShot {
+  // The file's name without folder or extension; the tour numbers the files
+  // in order ("01-frame.png").
+  std::string Name;
+  // The main window with this popup of its menu bar open (its position on
+  // the bar), -1 for none ...
+  int Popup = -1;
+  // ... and this item of the popup highlighted (its position), so that its
+  // hint shows; -1 for only the popup's title.
+  int Item = -1;
+  // Or: the window that this command, sent to the main window, opens (a
+  // dialog); it is closed again after the picture. 0 for none.
+  UINT Command = 0;
+};
