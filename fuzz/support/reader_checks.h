@@ -1,0 +1,23 @@
+#pragma once
+// What the readers promise about their results on any input, for the
+// lookups that need a whole .res around the data: the string target and the
+// icon group target build one, the .res target checks the ones it finds.
+
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_targets.h"
+#include "platform/resources/dib_image.h"
+#include "platform/resources/resource_file.h"
+
+// Every id of the string block: missing, or a text that the block holds,
+// copied by LoadString into buffers of any size without overrunning them.
+void CheckStringBlock(const ResourceFile& resources, uint16_t block);
+// The group's images: all of them decoded, one per directory entry, or none.
+void CheckIconGroup(const ResourceFile& resources, const ResourceId& name);
+// A decoded image has pixels for its whole size, and no more than the
+// data could describe; a bitmap's are opaque, an icon's opaque or clear.
+void CheckImage(const std::optional<RgbaImage>& image, size_t dataBytes, bool maySeeThrough);
+// The buffer GetFileVersionInfo fills for the resource, the query answered
+// inside it, and the program's version reader on the same bytes.
+void CheckVersionResource(FuzzInput resource, const std::string& query);
