@@ -27,6 +27,19 @@ std::optional<std::string> TakeTourFolder(int& argc, char** argv) {
   return std::nullopt;
 }
 
+// The offscreen platform says each time a menu opens that it cannot raise
+// a window or grab the keyboard, which does not matter to pictures.
+QtMessageHandler StandardMessages = nullptr;
+
+void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (StandardMessages != nullptr)
+    StandardMessages(type, context, message);
+  else
+    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+}
+
 }  // namespace
 
 int RunOnQt(int argc, char** argv, const std::function<int(int, char**)>& programMain,
@@ -38,6 +51,7 @@ int RunOnQt(int argc, char** argv, const std::function<int(int, char**)>& progra
   }
   if (tourFolder && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (tourFolder) StandardMessages = qInstallMessageHandler(QuietOffscreenMessages);
   QApplication application(argc, argv);
   // The tour's pictures look the same on every machine.
   if (tourFolder) QApplication::setStyle(QStringLiteral("Fusion"));
