@@ -1,5 +1,8 @@
 #include "tests/support/memory_surface.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "tests/support/test_font.h"
 
 MemorySurface::MemorySurface(int width, int height, COLORREF background)
@@ -10,9 +13,13 @@ bool MemorySurface::Visible(int x, int y) const {
   return !Clip || Clip->Contains({x, y});
 }
 
+// Only the part that can show is visited: a rectangle far larger than the
+// bitmap, as extreme line heights and offsets give, costs no more than it.
 void MemorySurface::FillRect(const TRect& rect, COLORREF color) {
-  for (int y = rect.top; y < rect.bottom; ++y)
-    for (int x = rect.left; x < rect.right; ++x) SetPixel(x, y, color);
+  TRect area = rect.Intersection({0, 0, W, H});
+  if (Clip) area = area.Intersection(*Clip);
+  for (int y = area.top; y < area.bottom; ++y)
+    std::fill_n(Pixels.begin() + static_cast<std::ptrdiff_t>(y) * W + area.left, area.Width(), color);
 }
 
 void MemorySurface::SetPixel(int x, int y, COLORREF color) {
