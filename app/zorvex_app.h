@@ -19,4 +19,14 @@ class zorvexApp : public TApplication {
   static const TResponseTable& ResponseTable();
 
   void InitMainWindow() override;
+
+  // The test dialogs (test_commands.cpp).
+  void CmAsOptionTree();
+  void CmAsOptionList();
+  void CmAsTreeView();
+  void CmAsListBox();
+  void CmCapOptionTree();
+  void CmCapOptionList();
+  void CmCapTreeView();
+  void CmCapListBox();
 };

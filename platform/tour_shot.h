@@ -2,6 +2,7 @@
 // One picture of a tour of the program: what the start-up code shows and
 // saves as a PNG file when it is asked for a tour instead of a session.
 
+#include <functional>
 #include <string>
 
 #include "platform/win_types.h"
@@ -19,4 +20,6 @@ struct TourShot {
   // Or: the window that this command, sent to the main window, opens (a
   // dialog); it is closed again after the picture. 0 for none.
   UINT Command = 0;
+  // What is done in that window before the picture (clicks), if anything.
+  std::function<void(HWND window)> Prepare = nullptr;
 };

@@ -75,7 +75,7 @@ void ProgramTour::TakeNext() {
 
 void ProgramTour::Take(const TourShot& shot, const QString& path) {
   if (shot.Command != 0)
-    SendCommand(shot.Command, path);
+    SendCommand(shot, path);
   else if (shot.Popup >= 0)
     Save(MenuPicture(shot), path);
   else
@@ -101,21 +101,22 @@ QImage ProgramTour::MenuPicture(const TourShot& shot) {
 
 // The command's window is shot from inside its own modal run: the call
 // waiting in the queue runs once that run takes events.
-void ProgramTour::SendCommand(UINT command, const QString& path) {
-  Later([this, command, path] { ShootOpenedWindow(command, path); });
-  System.SendMessage(MainWindow(), WM_COMMAND, command, 0);
+void ProgramTour::SendCommand(const TourShot& shot, const QString& path) {
+  Later([this, &shot, path] { ShootOpenedWindow(shot, path); });
+  System.SendMessage(MainWindow(), WM_COMMAND, shot.Command, 0);
 }
 
-void ProgramTour::ShootOpenedWindow(UINT command, const QString& path) {
+void ProgramTour::ShootOpenedWindow(const TourShot& shot, const QString& path) {
   const HWND main = MainWindow();
   for (QWidget* top : QApplication::topLevelWidgets()) {
     const HWND window = WindowOfWidget(System, top);
     if (window == nullptr || window == main || !top->isVisible()) continue;
+    if (shot.Prepare) shot.Prepare(window);
     Save(top->grab().toImage(), path);
     top->close();
     return;
   }
-  Fail(QStringLiteral("command %1 opened no window").arg(command));
+  Fail(QStringLiteral("command %1 opened no window").arg(shot.Command));
 }
 
 void ProgramTour::Save(const QImage& picture, const QString& path) {

@@ -25,8 +25,8 @@ class ProgramTour {
   void TakeNext();
   void Take(const TourShot& shot, const QString& path);
   QImage MenuPicture(const TourShot& shot);
-  void SendCommand(UINT command, const QString& path);
-  void ShootOpenedWindow(UINT command, const QString& path);
+  void SendCommand(const TourShot& shot, const QString& path);
+  void ShootOpenedWindow(const TourShot& shot, const QString& path);
   void Save(const QImage& picture, const QString& path);
   void Fail(const QString& what);
   HWND MainWindow() const;
