@@ -119,15 +119,14 @@ void PaintTextFace(QPainter& painter, const QRect& button, const ButtonLook& loo
     PaintContentFocus(painter, QFontMetrics(font).boundingRect(content, flags, text), content);
 }
 
-void PaintPictureFace(QPainter& painter, const QRect& button, const QImage& picture, bool focused) {
-  const bool fits = picture.width() <= button.width() && picture.height() <= button.height();
-  const QSize shown =
-      fits ? picture.size() : picture.size().scaled(button.size(), Qt::KeepAspectRatio);
-  QRect place(QPoint(), shown);
+QImage FittedPicture(const QImage& picture, const QSize& button) {
+  if (picture.width() <= button.width() && picture.height() <= button.height()) return picture;
+  return picture.scaled(button, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void PaintPictureFace(QPainter& painter, const QRect& button, const QImage& picture) {
+  const QImage shown = FittedPicture(picture, button.size());
+  QRect place(QPoint(), shown.size());
   place.moveCenter(button.center());
-  painter.save();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(place, picture);
-  painter.restore();
-  if (focused) PaintFocusFrame(painter, place.adjusted(3, 3, -3, -3));
+  painter.drawImage(place.topLeft(), shown);
 }

@@ -28,6 +28,10 @@ QPolygonF CheckMarkPolygon(const QRectF& square);
 void PaintOkFace(QPainter& painter, const QRect& button, const ButtonLook& look, const QFont& font);
 void PaintTextFace(QPainter& painter, const QRect& button, const ButtonLook& look,
                    const QString& text, const QFont& font);
-// The picture in the middle of the button, scaled down to fit where the
-// button is smaller; the focus shows as a dotted frame just inside it.
-void PaintPictureFace(QPainter& painter, const QRect& button, const QImage& picture, bool focused);
+// The picture as a button of that size shows it: as it is where it fits,
+// else scaled down to fit, keeping its proportions, each pixel the average
+// of those it covers.
+QImage FittedPicture(const QImage& picture, const QSize& button);
+// The fitted picture in the middle of the button. The focus does not show:
+// that would take a picture of its own.
+void PaintPictureFace(QPainter& painter, const QRect& button, const QImage& picture);
