@@ -13,7 +13,8 @@ WorldSettings RandomWorldSettings(ChoiceSource& choices) {
   static constexpr std::array<TRect, 5> placeholders = {
       TRect{10, 10, 15, 15}, TRect{0, 0, 60, 40}, TRect{10, 10, 210, 210}, TRect{10, 10, 210, 210},
       TRect{5, 5, 405, 305}};
-  static constexpr std::array<int, 7> baseUnitHeights = {16, 16, 16, 24, 8, 1, 0};
+  // 30000 gives the highest line the 16-bit field holds.
+  static constexpr std::array<int, 8> baseUnitHeights = {16, 16, 16, 24, 8, 1, 0, 30000};
   WorldSettings settings;
   settings.Placeholder = choices.OneOf<TRect>(placeholders);
   settings.LeafMarkers = static_cast<int16_t>(choices.Below(2));

@@ -32,7 +32,8 @@ struct WorldSettings {
 };
 
 // Any of a few window sizes (from smaller than a line to 400 x 300), line
-// heights (0 and 1 among them) and both settings of each flag.
+// heights (0, 1 and the 16-bit limit among them) and both settings of each
+// flag.
 WorldSettings RandomWorldSettings(ChoiceSource& choices);
 
 class TreeWorld {
