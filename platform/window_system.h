@@ -17,6 +17,7 @@
 class TWindow;
 struct MenuItemTemplate;
 struct RgbaImage;
+class ResourceFile;
 
 struct CREATESTRUCT {
   DWORD ExStyle = 0;
@@ -123,6 +124,14 @@ class WindowSystem {
                          UINT /*type*/) {
     return IDOK;
   }
+
+  // The window classes of the dialog control library, for the dialogs made
+  // from then on; its buttons take their pictures from the resources, which
+  // must stay until the library is unregistered. A backend without the
+  // library's looks does nothing, and its dialogs put placeholders where the
+  // library's controls would be.
+  virtual void RegisterDialogLibrary(const ResourceFile& /*resources*/) {}
+  virtual void UnregisterDialogLibrary() {}
 
   // Screen, system font and colours.
   virtual std::shared_ptr<const TFontImpl> CreateFontImpl(const LOGFONT& logFont) = 0;

@@ -11,7 +11,8 @@ void AddOptionTreeSeeds(SeedSet& seeds) {
   Bytes ascending;
   for (int i = 0; i < 2048; ++i) ascending.push_back(static_cast<uint8_t>(i * 37 + i / 256));
   seeds.Add(target, "mixed", ascending);
-  // The window of 200 x 200 pixels with lines of 18, then a tree of groups.
+  // A window of 200 x 200 pixels with lines of 18 and four roots; the rest
+  // chooses the nodes and the events.
   Bytes groups = {2, 0, 0, 0, 4};
   for (int i = 0; i < 1024; ++i) groups.push_back(static_cast<uint8_t>(i % 3 == 0 ? 1 : i));
   seeds.Add(target, "groups-in-a-mid-sized-window", groups);

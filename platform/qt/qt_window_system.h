@@ -63,6 +63,10 @@ class QtWindowSystem final : public WindowSystem {
   // Shown only where there is a screen to see it: not on the offscreen platform.
   int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
 
+  // The dialog control library's classes (dialog_library_controls.cpp).
+  void RegisterDialogLibrary(const ResourceFile& resources) override;
+  void UnregisterDialogLibrary() override;
+
   std::shared_ptr<const TFontImpl> CreateFontImpl(const LOGFONT& logFont) override;
   int GetDeviceCaps(int index) const override;
   DWORD GetDialogBaseUnits() const override;
