@@ -99,9 +99,7 @@ Finding SendAndCheck(TreeWorld& world, const TreeEvent& event) {
       return CheckClick(world, before, landing, expanded);
     }
     case EventKind::VScroll:
-    case EventKind::HScroll:
-      Send(world, event);
-      return CheckScroll(tree, before, event);
+    case EventKind::HScroll: Send(world, event); return CheckScroll(tree, before, event);
     case EventKind::ToggleExpand: {
       const bool expanded = event.Node->Expanded != 0;
       Send(world, event);
@@ -122,7 +120,8 @@ std::optional<std::string> RunEvents(TreeWorld& world, ChoiceSource& choices, in
     if (choices.Exhausted()) break;
     Finding broken = SendAndCheck(world, event);
     if (!broken) broken = invariants.Check(world);
-    if (broken) return "after event " + std::to_string(i) + " (" + Describe(event) + "): " + *broken;
+    if (broken)
+      return "after event " + std::to_string(i) + " (" + Describe(event) + "): " + *broken;
   }
   return std::nullopt;
 }

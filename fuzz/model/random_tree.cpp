@@ -11,8 +11,12 @@ constexpr uint32_t MaxRoots = 4;
 constexpr uint32_t MaxChildren = 4;
 
 // The last two are longer than a label holds and get cut.
-const std::array<std::string, 6> Labels = {"", "x", "Option", "A somewhat longer option label",
-                                           std::string(39, 'W'), std::string(60, 'm')};
+const std::array<std::string, 6> Labels = {"",
+                                           "x",
+                                           "Option",
+                                           "A somewhat longer option label",
+                                           std::string(39, 'W'),
+                                           std::string(60, 'm')};
 
 class RandomTreeBuilder {
  public:

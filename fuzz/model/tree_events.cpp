@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<int, 9> ExtremeCoordinates = {-32768, -32767, -1, 0, 1, 2, 32766, 32767, 100};
+constexpr std::array<int, 7> ExtremeCoordinates = {-32768, -32767, -1, 0, 1, 32766, 32767};
 
 // A coordinate inside one part of a line, on its edges, or just outside.
 int NearSpan(ChoiceSource& choices, int low, int high) {
@@ -16,7 +16,9 @@ int NearSpan(ChoiceSource& choices, int low, int high) {
     case 1: return low;
     case 2: return high - 1;
     case 3: return high;  // exclusive: just outside
-    default: return high > low ? low + static_cast<int>(choices.Below(static_cast<uint32_t>(high - low))) : low;
+    default:
+      return high > low ? low + static_cast<int>(choices.Below(static_cast<uint32_t>(high - low)))
+                        : low;
   }
 }
 
@@ -25,7 +27,8 @@ size_t AimedLine(const TOptTree& tree, size_t lineCount, ChoiceSource& choices) 
   const auto count = static_cast<uint32_t>(lineCount);
   if (choices.OneIn(4) || tree.LineHeight <= 0) return choices.Below(count);
   const int inView = std::max(tree.Attr.H / tree.LineHeight, 0);
-  const int line = tree.TopLine - 1 + static_cast<int>(choices.Below(static_cast<uint32_t>(inView) + 3));
+  const int line =
+      tree.TopLine - 1 + static_cast<int>(choices.Below(static_cast<uint32_t>(inView) + 3));
   return static_cast<size_t>(std::clamp(line, 0, static_cast<int>(count) - 1));
 }
 
@@ -54,7 +57,8 @@ TPoint ClickPoint(const TreeWorld& world, ChoiceSource& choices) {
       const TRect client = world.Ws().GetClientRect(world.Tree().HWindow);
       constexpr int margin = 20;
       const auto near = [&](int low, int high) {
-        return low - margin + static_cast<int>(choices.Below(static_cast<uint32_t>(high - low + 2 * margin)));
+        return low - margin +
+               static_cast<int>(choices.Below(static_cast<uint32_t>(high - low + 2 * margin)));
       };
       return {near(client.left, client.right), near(client.top, client.bottom)};
     }

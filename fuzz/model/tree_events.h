@@ -14,9 +14,9 @@ enum class EventKind { Click, VScroll, HScroll, ToggleExpand };
 
 struct TreeEvent {
   EventKind Kind = EventKind::Click;
-  TPoint Point;            // Click
-  uint16_t Code = 0;       // VScroll, HScroll
-  int16_t Thumb = 0;       // VScroll, HScroll
+  TPoint Point;              // Click
+  uint16_t Code = 0;         // VScroll, HScroll
+  int16_t Thumb = 0;         // VScroll, HScroll
   TOptNode* Node = nullptr;  // ToggleExpand
 };
 

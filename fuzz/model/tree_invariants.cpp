@@ -40,8 +40,9 @@ Finding CheckView(const TOptTree& tree, const std::vector<TOptNode*>& lines) {
   if (tree.TopLine < 0 || tree.TopLine > tree.LineCount)
     return "TopLine " + std::to_string(tree.TopLine) + " is outside 0 .. " +
            std::to_string(tree.LineCount);
-  const TOptNode* top =
-      static_cast<size_t>(tree.TopLine) < lines.size() ? lines[static_cast<size_t>(tree.TopLine)] : nullptr;
+  const TOptNode* top = static_cast<size_t>(tree.TopLine) < lines.size()
+                            ? lines[static_cast<size_t>(tree.TopLine)]
+                            : nullptr;
   if (tree.TopNode != top)
     return "TopNode is " + Name(tree.TopNode) + ", the node on TopLine " +
            std::to_string(tree.TopLine) + " is " + Name(top);
@@ -72,7 +73,8 @@ std::optional<std::string> TreeInvariants::Check(const TreeWorld& world) const {
   if (Finding broken = CheckLines(tree, lines)) return broken;
   if (Finding broken = CheckView(tree, lines)) return broken;
   if (Finding broken = CheckScrollBar(world, SB_VERT, tree.LineCount, tree.TopLine)) return broken;
-  if (Finding broken = CheckScrollBar(world, SB_HORZ, tree.MaxWidth, tree.LeftOffset)) return broken;
+  if (Finding broken = CheckScrollBar(world, SB_HORZ, tree.MaxWidth, tree.LeftOffset))
+    return broken;
 
   const std::vector<TOptNode*> nodes = AllNodes(tree);
   for (const TOptNode* node : nodes) {
@@ -87,7 +89,8 @@ std::optional<std::string> TreeInvariants::Check(const TreeWorld& world) const {
     }
   }
 
-  if (tree.Selected != nullptr && std::find(nodes.begin(), nodes.end(), tree.Selected) == nodes.end())
+  if (tree.Selected != nullptr &&
+      std::find(nodes.begin(), nodes.end(), tree.Selected) == nodes.end())
     return std::string("Selected is no node of the tree");
   if (world.Ws().Cursor() != RecordingWindowSystem::CursorHandle(IDC_ARROW))
     return std::string("the wait cursor stayed");

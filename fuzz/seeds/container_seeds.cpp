@@ -47,7 +47,8 @@ void AddContainerSeeds(SeedSet& seeds, const ResourceFile& program, const Bytes&
   add("data-size-zero", Patched(record, DataSizeField, 0));
   add("data-without-padding-at-end", Prefix(OneRecord({1, 2, 3}), FirstData + 3));
   // The header ends inside the name: the name has no terminator there.
-  add("name-unterminated-in-header", Patched(OneRecord({1, 2, 3, 4}, "MENUNAME"), HeaderSizeField, 8 + 4 + 2 * 3));
+  add("name-unterminated-in-header",
+      Patched(OneRecord({1, 2, 3, 4}, "MENUNAME"), HeaderSizeField, 8 + 4 + 2 * 3));
   add("names-as-text", OneRecord({9, 9, 9, 9}, "dlgtest"));
 
   Bytes empties;

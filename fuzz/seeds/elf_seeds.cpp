@@ -44,7 +44,8 @@ Bytes Elf(const Bytes& section, const ElfShape& shape) {
                             (shape.NamesUnterminated ? "" : std::string(1, '\0'));
   constexpr uint32_t resourceName = 11;
   ByteWriter out;
-  for (const uint8_t b : {uint8_t{0x7F}, uint8_t{'E'}, uint8_t{'L'}, uint8_t{'F'}, shape.Class, uint8_t{1}, uint8_t{1}})
+  for (const uint8_t b : {uint8_t{0x7F}, uint8_t{'E'}, uint8_t{'L'}, uint8_t{'F'}, shape.Class,
+                          uint8_t{1}, uint8_t{1}})
     out.U8(b);
   while (out.Size() < 16) out.U8(0);
   out.U16(1);   // relocatable

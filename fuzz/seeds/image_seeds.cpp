@@ -46,9 +46,13 @@ DibShape Shape(Change change) {
 }
 
 void AddDibSeeds(SeedSet& seeds, const ResourceFile& program) {
-  const auto add = [&seeds](const std::string& name, Bytes bytes) { seeds.Add("dib_image", name, std::move(bytes)); };
-  for (auto& [name, bytes] : OriginalsOfType(program, RT_BITMAP)) add("program-bitmap-" + name, std::move(bytes));
-  for (auto& [name, bytes] : OriginalsOfType(program, RT_ICON)) add("program-icon-" + name, std::move(bytes));
+  const auto add = [&seeds](const std::string& name, Bytes bytes) {
+    seeds.Add("dib_image", name, std::move(bytes));
+  };
+  for (auto& [name, bytes] : OriginalsOfType(program, RT_BITMAP))
+    add("program-bitmap-" + name, std::move(bytes));
+  for (auto& [name, bytes] : OriginalsOfType(program, RT_ICON))
+    add("program-icon-" + name, std::move(bytes));
   add("empty", {});
   add("small-8-bit", Dib({}));
   add("header-size-below-40", Dib(Shape([](DibShape& s) { s.HeaderSize = 12; })));
@@ -56,7 +60,8 @@ void AddDibSeeds(SeedSet& seeds, const ResourceFile& program) {
   add("width-zero", Dib(Shape([](DibShape& s) { s.Width = 0; })));
   add("width-negative", Dib(Shape([](DibShape& s) { s.Width = -2; })));
   add("height-zero", Dib(Shape([](DibShape& s) { s.Height = 0; })));
-  add("height-most-negative", Dib(Shape([](DibShape& s) { s.Height = std::numeric_limits<int32_t>::min(); })));
+  add("height-most-negative",
+      Dib(Shape([](DibShape& s) { s.Height = std::numeric_limits<int32_t>::min(); })));
   add("top-down", Dib(Shape([](DibShape& s) { s.Height = -2; })));
   add("bits-16", Dib(Shape([](DibShape& s) { s.BitCount = 16; })));
   add("bits-32", Dib(Shape([](DibShape& s) { s.BitCount = 32; })));
@@ -89,7 +94,8 @@ void AddDibSeeds(SeedSet& seeds, const ResourceFile& program) {
       })));
 }
 
-Bytes IconDirectory(uint16_t reserved, uint16_t type, uint16_t count, std::initializer_list<uint16_t> ids) {
+Bytes IconDirectory(uint16_t reserved, uint16_t type, uint16_t count,
+                    std::initializer_list<uint16_t> ids) {
   ByteWriter out;
   out.U16(reserved);
   out.U16(type);
@@ -108,8 +114,11 @@ Bytes IconDirectory(uint16_t reserved, uint16_t type, uint16_t count, std::initi
 }
 
 void AddIconGroupSeeds(SeedSet& seeds, const ResourceFile& program) {
-  const auto add = [&seeds](const std::string& name, Bytes bytes) { seeds.Add("icon_group", name, std::move(bytes)); };
-  for (auto& [name, bytes] : OriginalsOfType(program, RT_GROUP_ICON)) add("program-group-" + name, std::move(bytes));
+  const auto add = [&seeds](const std::string& name, Bytes bytes) {
+    seeds.Add("icon_group", name, std::move(bytes));
+  };
+  for (auto& [name, bytes] : OriginalsOfType(program, RT_GROUP_ICON))
+    add("program-group-" + name, std::move(bytes));
   add("empty", {});
   add("both-icons", IconDirectory(0, 1, 2, {1, 2}));
   add("no-entries", IconDirectory(0, 1, 0, {}));

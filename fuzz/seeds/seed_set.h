@@ -29,7 +29,8 @@ class ResourceId;
 // A copy of one of the program's resources, which must exist.
 Bytes Original(const ResourceFile& program, const ResourceId& type, const ResourceId& name);
 // Every resource of the program of one type, each with its name in text.
-std::vector<std::pair<std::string, Bytes>> OriginalsOfType(const ResourceFile& program, uint16_t type);
+std::vector<std::pair<std::string, Bytes>> OriginalsOfType(const ResourceFile& program,
+                                                           uint16_t type);
 // The first length bytes.
 Bytes Prefix(const Bytes& bytes, size_t length);
 

@@ -17,9 +17,10 @@ void Add(SeedSet& seeds, std::string_view target, const std::string& name, Bytes
   seeds.Add(target, name, std::move(bytes));
 }
 
-void AddOriginals(SeedSet& seeds, const ResourceFile& program, std::string_view target, uint16_t type,
-                  const std::string& prefix) {
-  for (auto& [name, bytes] : OriginalsOfType(program, type)) Add(seeds, target, prefix + name, std::move(bytes));
+void AddOriginals(SeedSet& seeds, const ResourceFile& program, std::string_view target,
+                  uint16_t type, const std::string& prefix) {
+  for (auto& [name, bytes] : OriginalsOfType(program, type))
+    Add(seeds, target, prefix + name, std::move(bytes));
 }
 
 // ---- menus
@@ -204,7 +205,8 @@ void AddStringSeeds(SeedSet& seeds, const ResourceFile& program) {
   Add(seeds, target, "last-slot-cut", lastCut.Data());
   ByteWriter wide;
   wide.U16(3);
-  for (const uint16_t unit : {0x20AC, 0xD83D, 0xDE00}) wide.U16(unit);  // euro sign, a surrogate pair
+  for (const uint16_t unit : {0x20AC, 0xD83D, 0xDE00})
+    wide.U16(unit);  // euro sign, a surrogate pair
   Add(seeds, target, "beyond-code-page", wide.Data());
 }
 

@@ -29,7 +29,8 @@ TestVersionBlock Nested(int depth) {
 }  // namespace
 
 void AddVersionSeeds(SeedSet& seeds, const ResourceFile& program) {
-  const auto add = [&seeds](const std::string& name, const std::string& path, const Bytes& resource) {
+  const auto add = [&seeds](const std::string& name, const std::string& path,
+                            const Bytes& resource) {
     seeds.Add("version_query", name, Query(path, resource));
   };
   const Bytes own = Original(program, RT_VERSION, uint16_t{1});
@@ -62,19 +63,27 @@ void AddVersionSeeds(SeedSet& seeds, const ResourceFile& program) {
   PutWord(unterminated, 0, static_cast<uint16_t>(unterminated.size()));
   add("key-unterminated", ProductName, unterminated);
 
-  add("translation-language-first", ProductName, BuildVersionTree(ProgramVersionBlock({0x0409, 0x04E4})));
+  add("translation-language-first", ProductName,
+      BuildVersionTree(ProgramVersionBlock({0x0409, 0x04E4})));
   add("no-translation", ProductName, BuildVersionTree(ProgramVersionBlock({})));
-  add("translation-short", "\\VarFileInfo\\Translation", BuildVersionTree(ProgramVersionBlock({0x04E4})));
+  add("translation-short", "\\VarFileInfo\\Translation",
+      BuildVersionTree(ProgramVersionBlock({0x04E4})));
   add("special-build", "\\StringFileInfo\\040904e4\\SpecialBuild",
-      BuildVersionTree(ProgramVersionBlock({0x04E4, 0x0409}, {TextValue("SpecialBuild", u"private")})));
+      BuildVersionTree(
+          ProgramVersionBlock({0x04E4, 0x0409}, {TextValue("SpecialBuild", u"private")})));
   add("text-value-empty", ProductName,
-      BuildVersionTree(ProgramVersionBlock({0x04E4, 0x0409}, {TestVersionBlock{"ProductName", true, {}, {}}})));
+      BuildVersionTree(
+          ProgramVersionBlock({0x04E4, 0x0409}, {TestVersionBlock{"ProductName", true, {}, {}}})));
   add("text-value-unterminated", ProductName,
-      BuildVersionTree(ProgramVersionBlock({0x04E4, 0x0409}, {TestVersionBlock{"ProductName", true, {'a', 0, 'b', 0}, {}}})));
+      BuildVersionTree(ProgramVersionBlock(
+          {0x04E4, 0x0409}, {TestVersionBlock{"ProductName", true, {'a', 0, 'b', 0}, {}}})));
   add("binary-value-odd-at-end", "\\Odd",
-      BuildVersionTree(TestVersionBlock{"VS_VERSION_INFO", false, {}, {BinaryValue("Odd", {1, 2, 3})}}));
-  add("nested-20-deep", "\\StringFileInfo\\StringFileInfo\\ProductName", BuildVersionTree(Nested(20)));
+      BuildVersionTree(
+          TestVersionBlock{"VS_VERSION_INFO", false, {}, {BinaryValue("Odd", {1, 2, 3})}}));
+  add("nested-20-deep", "\\StringFileInfo\\StringFileInfo\\ProductName",
+      BuildVersionTree(Nested(20)));
   // The string's block outgrows its 16-bit length, which wraps.
   add("length-wrapped-at-16-bits", ProductName,
-      BuildVersionTree(ProgramVersionBlock({0x04E4, 0x0409}, {TextValue("Long", std::u16string(33000, u'w'))})));
+      BuildVersionTree(
+          ProgramVersionBlock({0x04E4, 0x0409}, {TextValue("Long", std::u16string(33000, u'w'))})));
 }

@@ -59,26 +59,24 @@ void CheckVersionReader(FuzzInput resource) {
   HeldVersion held(resource);
   const ProjectRCVersion reader(nullptr, held);
   using Query = bool (ProjectRCVersion::*)(const char*&) const;
-  for (const Query query : {&ProjectRCVersion::GetProductName, &ProjectRCVersion::GetProductVersion,
-                            &ProjectRCVersion::GetLegalCopyright, &ProjectRCVersion::GetSpecialBuild}) {
+  for (const Query query :
+       {&ProjectRCVersion::GetProductName, &ProjectRCVersion::GetProductVersion,
+        &ProjectRCVersion::GetLegalCopyright, &ProjectRCVersion::GetSpecialBuild}) {
     const char* text = nullptr;
-    if ((reader.*query)(text)) FuzzExpect(text != nullptr && std::strlen(text) < 0x10000, "a version text without its end");
+    if ((reader.*query)(text))
+      FuzzExpect(text != nullptr && std::strlen(text) < 0x10000, "a version text without its end");
   }
-}
-
-bool Inside(const void* pointer, size_t length, std::span<const uint8_t> buffer) {
-  const auto start = reinterpret_cast<uintptr_t>(pointer);
-  const auto begin = reinterpret_cast<uintptr_t>(buffer.data());
-  return start >= begin && start - begin <= buffer.size() && length <= buffer.size() - (start - begin);
 }
 
 void CheckQuery(std::span<const uint8_t> buffer, const std::string& query) {
   void* value = nullptr;
   UINT length = 0;
   if (!VerQueryValue(buffer.data(), query.c_str(), &value, &length)) return;
-  FuzzExpect(length > 0 && Inside(value, length, buffer), "VerQueryValue answered outside its buffer");
+  FuzzExpect(length > 0 && LiesInside(value, length, buffer),
+             "VerQueryValue answered outside its buffer");
   const std::optional<VersionBuffer> view = ReadVersionBuffer(buffer.data());
-  const std::optional<VersionBlock> block = view ? FindVersionBlock(view->Tree, query) : std::nullopt;
+  const std::optional<VersionBlock> block =
+      view ? FindVersionBlock(view->Tree, query) : std::nullopt;
   FuzzExpect(block.has_value(), "VerQueryValue found a block the tree does not have");
   if (!block->IsText) return;
   const char* text = static_cast<const char*>(value);
@@ -88,13 +86,22 @@ void CheckQuery(std::span<const uint8_t> buffer, const std::string& query) {
 
 }  // namespace
 
+bool LiesInside(const void* start, size_t length, std::span<const uint8_t> whole) {
+  const auto first = reinterpret_cast<uintptr_t>(start);
+  const auto begin = reinterpret_cast<uintptr_t>(whole.data());
+  return first >= begin && first - begin <= whole.size() &&
+         length <= whole.size() - (first - begin);
+}
+
 void CheckStringBlock(const ResourceFile& resources, uint16_t block) {
   const std::optional<std::span<const uint8_t>> data = resources.Find(RT_STRING, block);
   if (!data || block == 0) return;
   for (uint16_t slot = 0; slot < StringsPerBlock; ++slot) {
     const auto id = static_cast<uint16_t>((block - 1) * StringsPerBlock + slot);
     const std::optional<std::string> text = LoadStringResource(resources, id);
-    if (text) FuzzExpect(!text->empty() && 2 * text->size() <= data->size(), "a string longer than its block");
+    if (text)
+      FuzzExpect(!text->empty() && 2 * text->size() <= data->size(),
+                 "a string longer than its block");
     CheckLoadString(resources, id, text ? text->size() : 0);
   }
 }
@@ -104,7 +111,8 @@ void CheckIconGroup(const ResourceFile& resources, const ResourceId& name) {
   if (!images) return;
   const std::optional<std::vector<IconGroupEntry>> entries =
       ParseIconGroup(resources.Find(RT_GROUP_ICON, name).value_or(FuzzInput{}));
-  FuzzExpect(entries && entries->size() == images->size(), "an icon group with images it does not name");
+  FuzzExpect(entries && entries->size() == images->size(),
+             "an icon group with images it does not name");
   for (size_t i = 0; i < images->size(); ++i) {
     const FuzzInput data = resources.Find(RT_ICON, (*entries)[i].IconId).value_or(FuzzInput{});
     CheckImage((*images)[i], data.size(), true);
@@ -133,8 +141,10 @@ void CheckVersionResource(FuzzInput resource, const std::string& query) {
   std::vector<uint8_t> buffer(size);
   FuzzExpect(!WriteVersionBuffer(resource, std::span(buffer).first(size - 1)),
              "a version buffer filled though one byte short");
-  FuzzExpect(WriteVersionBuffer(resource, buffer), "the version buffer of the reported size refused");
-  for (const std::string& path : {query, std::string("\\"), std::string("\\VarFileInfo\\Translation"),
-                                  std::string("\\StringFileInfo\\040904e4\\ProductName")})
+  FuzzExpect(WriteVersionBuffer(resource, buffer),
+             "the version buffer of the reported size refused");
+  for (const std::string& path :
+       {query, std::string("\\"), std::string("\\VarFileInfo\\Translation"),
+        std::string("\\StringFileInfo\\040904e4\\ProductName")})
     CheckQuery(buffer, path);
 }

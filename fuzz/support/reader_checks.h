@@ -10,6 +10,8 @@
 #include "platform/resources/dib_image.h"
 #include "platform/resources/resource_file.h"
 
+// Whether length bytes from start lie within whole.
+bool LiesInside(const void* start, size_t length, std::span<const uint8_t> whole);
 // Every id of the string block: missing, or a text that the block holds,
 // copied by LoadString into buffers of any size without overrunning them.
 void CheckStringBlock(const ResourceFile& resources, uint16_t block);

@@ -21,7 +21,8 @@ size_t ItemBytes(const DialogItemTemplate& item) {
 void FuzzDialogTemplate(FuzzInput data) {
   const std::optional<DialogTemplate> dialog = ParseDialogTemplate(data);
   if (!dialog) return;
-  FuzzExpect(dialog->Items.size() * MinItemBytes <= data.size(), "more dialog items than the data holds");
+  FuzzExpect(dialog->Items.size() * MinItemBytes <= data.size(),
+             "more dialog items than the data holds");
   size_t bytes = 2 * (dialog->Menu.Name().size() + dialog->WindowClass.Name().size() +
                       dialog->Caption.size() + dialog->FaceName.size());
   for (const DialogItemTemplate& item : dialog->Items) {

@@ -51,7 +51,8 @@ void FuzzElfSection(FuzzInput data) {
   const std::string path = file.Path();
   if (const std::optional<std::vector<uint8_t>> section = ReadResourceSection(path))
     FuzzExpect(section->size() <= data.size(), "a section larger than the file");
-  FuzzExpect(ReadVersionResource(path.c_str()).size() <= data.size(), "a version resource larger than the file");
+  FuzzExpect(ReadVersionResource(path.c_str()).size() <= data.size(),
+             "a version resource larger than the file");
   DWORD handle = 0;
   const DWORD size = GetFileVersionInfoSize(path.c_str(), &handle);
   if (size == 0) return;

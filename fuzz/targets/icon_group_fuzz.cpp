@@ -22,12 +22,12 @@ std::vector<uint8_t> TinyIconImage(uint8_t mask) {
   ByteWriter out;
   for (const uint32_t field : {40u, 1u, 2u}) out.U32(field);  // size, width, height
   out.U16(1);
-  out.U16(1);  // planes, bits per pixel
+  out.U16(1);                              // planes, bits per pixel
   for (int i = 0; i < 6; ++i) out.U32(0);  // compression .. important colours
   out.U32(0x000000);
   out.U32(0xFFFFFF);  // palette
-  out.U32(0x80);  // the colour row
-  out.U32(mask);  // the mask row
+  out.U32(0x80);      // the colour row
+  out.U32(mask);      // the mask row
   return out.Data();
 }
 
@@ -44,8 +44,9 @@ void FuzzIconGroup(FuzzInput data) {
   }
   static const std::vector<uint8_t> opaque = TinyIconImage(0x00);
   static const std::vector<uint8_t> clear = TinyIconImage(0x80);
-  const std::array<ResRecord, 3> records = {
-      {{RT_GROUP_ICON, GroupName, data}, {RT_ICON, uint16_t{1}, opaque}, {RT_ICON, uint16_t{2}, clear}}};
+  const std::array<ResRecord, 3> records = {{{RT_GROUP_ICON, GroupName, data},
+                                             {RT_ICON, uint16_t{1}, opaque},
+                                             {RT_ICON, uint16_t{2}, clear}}};
   const std::vector<uint8_t> file = WriteResFile(records);
   CheckIconGroup(ResourceFile(file), GroupName);
 }

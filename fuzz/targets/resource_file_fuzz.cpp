@@ -11,13 +11,6 @@ namespace {
 // Enough for the program's own table; every block costs a lookup per id.
 constexpr int MostStringBlocks = 8;
 
-bool Inside(std::span<const uint8_t> part, std::span<const uint8_t> whole) {
-  if (part.empty()) return true;
-  const auto start = reinterpret_cast<uintptr_t>(part.data());
-  const auto begin = reinterpret_cast<uintptr_t>(whole.data());
-  return start >= begin && start - begin <= whole.size() && part.size() <= whole.size() - (start - begin);
-}
-
 void ReadAsItsType(const ResourceFile& resources, const ResourceEntry& entry, int& stringBlocks) {
   switch (entry.Type.Ordinal()) {
     case RT_MENU: FuzzMenuTemplate(entry.Data); break;
@@ -30,7 +23,9 @@ void ReadAsItsType(const ResourceFile& resources, const ResourceEntry& entry, in
       if (entry.Name.IsOrdinal() && ++stringBlocks <= MostStringBlocks)
         CheckStringBlock(resources, entry.Name.Ordinal());
       break;
-    case RT_VERSION: CheckVersionResource(entry.Data, "\\StringFileInfo\\040904e4\\ProductName"); break;
+    case RT_VERSION:
+      CheckVersionResource(entry.Data, "\\StringFileInfo\\040904e4\\ProductName");
+      break;
     default: break;
   }
 }
@@ -41,8 +36,10 @@ void FuzzResourceFile(FuzzInput data) {
   const ResourceFile resources(data);
   int stringBlocks = 0;
   for (const ResourceEntry& entry : resources.Entries()) {
-    FuzzExpect(Inside(entry.Data, data), "a record's data outside the file");
-    FuzzExpect(resources.Find(entry.Type, entry.Name).has_value(), "a record that Find does not find");
+    FuzzExpect(entry.Data.empty() || LiesInside(entry.Data.data(), entry.Data.size(), data),
+               "a record's data outside the file");
+    FuzzExpect(resources.Find(entry.Type, entry.Name).has_value(),
+               "a record that Find does not find");
     if (entry.Type.IsOrdinal()) ReadAsItsType(resources, entry, stringBlocks);
   }
 }

@@ -10,7 +10,8 @@
 void FuzzStringTable(FuzzInput data) {
   constexpr uint16_t FirstBlock = 1;
   constexpr uint16_t LastBlock = 0x10000 / 16;
-  const std::array<ResRecord, 2> records = {{{RT_STRING, FirstBlock, data}, {RT_STRING, LastBlock, data}}};
+  const std::array<ResRecord, 2> records = {
+      {{RT_STRING, FirstBlock, data}, {RT_STRING, LastBlock, data}}};
   const std::vector<uint8_t> file = WriteResFile(records);
   const ResourceFile resources(file);
   CheckStringBlock(resources, FirstBlock);

@@ -30,7 +30,7 @@ TApplication::TApplication(const char* name, std::span<const uint8_t> resources)
 // The main window goes without telling the loop to end: it has ended.
 TApplication::~TApplication() {
   delete std::exchange(MainWindow, nullptr);
-  if (DialogLibraryEnabled) UnregisterDialogLibraryClasses();
+  if (DialogLibraryEnabled) EnableBWCC(false);
   TheWindowSystem().SetMessageFilter(nullptr);
   if (Current == this) Current = nullptr;
 }
@@ -68,10 +68,13 @@ bool TApplication::ProcessAppMsg(const MSG& msg) {
 
 void TApplication::EnableBWCC(bool enable, UINT) {
   DialogLibraryEnabled = enable;
-  if (enable)
+  if (enable) {
     RegisterDialogLibraryClasses();
-  else
+    TheWindowSystem().RegisterDialogLibrary(Resources());
+  } else {
     UnregisterDialogLibraryClasses();
+    TheWindowSystem().UnregisterDialogLibrary();
+  }
 }
 
 void TApplication::EnableCtl3d(bool) {}

@@ -18,8 +18,10 @@ bool MemorySurface::Visible(int x, int y) const {
 void MemorySurface::FillRect(const TRect& rect, COLORREF color) {
   TRect area = rect.Intersection({0, 0, W, H});
   if (Clip) area = area.Intersection(*Clip);
-  for (int y = area.top; y < area.bottom; ++y)
-    std::fill_n(Pixels.begin() + static_cast<std::ptrdiff_t>(y) * W + area.left, area.Width(), color);
+  for (int y = area.top; y < area.bottom; ++y) {
+    const auto row = Pixels.begin() + static_cast<std::ptrdiff_t>(y) * W;
+    std::fill(row + area.left, row + area.right, color);
+  }
 }
 
 void MemorySurface::SetPixel(int x, int y, COLORREF color) {

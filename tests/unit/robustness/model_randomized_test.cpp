@@ -27,7 +27,8 @@ struct DataSetCase {
 };
 
 // One run: the settings and the events come from the seed.
-std::optional<std::string> RunOnce(uint32_t seed, const std::function<void(TOptTree&, ChoiceSource&)>& build) {
+std::optional<std::string> RunOnce(uint32_t seed,
+                                   const std::function<void(TOptTree&, ChoiceSource&)>& build) {
   SeededChoices choices(seed);
   TreeWorld world(RandomWorldSettings(choices));
   world.Show([&](TOptTree& tree) { build(tree, choices); });
@@ -42,21 +43,23 @@ TEST_P(DataSetModelTest, EveryEventKeepsTheInvariants) {
   const DataSetCase& set = GetParam();
   for (int run = 0; run < set.Runs; ++run) {
     const auto seed = static_cast<uint32_t>(1000 * run + 17);
-    const auto broken = RunOnce(seed, [&](TOptTree& tree, ChoiceSource&) { set.Build(tree, set.Boxes); });
+    const auto broken =
+        RunOnce(seed, [&](TOptTree& tree, ChoiceSource&) { set.Build(tree, set.Boxes); });
     ASSERT_FALSE(broken) << set.Name << ", seed " << seed << ": " << *broken;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DataSets, DataSetModelTest,
-    testing::Values(DataSetCase{"ProductTree", BuildProductTree, BoxStyle::WithBoxes, 60},
-                    DataSetCase{"ProductTreeWithoutBoxes", BuildProductTree, BoxStyle::WithoutBoxes, 20},
-                    DataSetCase{"ProductList", BuildProductList, BoxStyle::WithBoxes, 60},
-                    DataSetCase{"ProductListWithoutBoxes", BuildProductList, BoxStyle::WithoutBoxes, 20},
-                    DataSetCase{"NumberedGroups", BuildNumberedGroups, BoxStyle::WithBoxes, 6},
-                    DataSetCase{"NumberedGroupsWithoutBoxes", BuildNumberedGroups, BoxStyle::WithoutBoxes, 3},
-                    DataSetCase{"NumberedList", BuildNumberedList, BoxStyle::WithBoxes, 6},
-                    DataSetCase{"NumberedListWithoutBoxes", BuildNumberedList, BoxStyle::WithoutBoxes, 3}),
+    testing::Values(
+        DataSetCase{"ProductTree", BuildProductTree, BoxStyle::WithBoxes, 60},
+        DataSetCase{"ProductTreeWithoutBoxes", BuildProductTree, BoxStyle::WithoutBoxes, 20},
+        DataSetCase{"ProductList", BuildProductList, BoxStyle::WithBoxes, 60},
+        DataSetCase{"ProductListWithoutBoxes", BuildProductList, BoxStyle::WithoutBoxes, 20},
+        DataSetCase{"NumberedGroups", BuildNumberedGroups, BoxStyle::WithBoxes, 6},
+        DataSetCase{"NumberedGroupsWithoutBoxes", BuildNumberedGroups, BoxStyle::WithoutBoxes, 3},
+        DataSetCase{"NumberedList", BuildNumberedList, BoxStyle::WithBoxes, 6},
+        DataSetCase{"NumberedListWithoutBoxes", BuildNumberedList, BoxStyle::WithoutBoxes, 3}),
     [](const testing::TestParamInfo<DataSetCase>& param) { return param.param.Name; });
 
 TEST(RandomTreeModelTest, EveryEventKeepsTheInvariants) {

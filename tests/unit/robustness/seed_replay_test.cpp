@@ -56,7 +56,8 @@ TEST_P(SeedReplayTest, EverySeedIsReadSafely) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, SeedReplayTest, testing::ValuesIn(FuzzTargets().begin(), FuzzTargets().end()),
+INSTANTIATE_TEST_SUITE_P(Targets, SeedReplayTest,
+                         testing::ValuesIn(FuzzTargets().begin(), FuzzTargets().end()),
                          [](const testing::TestParamInfo<FuzzTarget>& param) {
                            return std::string(param.param.Name);
                          });
