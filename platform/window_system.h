@@ -74,8 +74,9 @@ class WindowSystem {
   // Modal runs of dialogs: shows the window and dispatches input until
   // EndModal for it; meanwhile no other top-level window gets input, and in
   // the dialog Enter clicks its default push button and Escape sends it
-  // WM_COMMAND IDCANCEL (lParam: the dialog itself). A backend without input
-  // returns at once.
+  // WM_COMMAND IDCANCEL (lParam: the dialog itself). An exception that a
+  // message handler throws during the run ends it and is thrown from
+  // RunModal. A backend without input returns at once.
   virtual void RunModal(HWND) {}
   virtual void EndModal(HWND) {}
 

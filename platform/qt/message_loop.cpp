@@ -37,11 +37,19 @@ void MessageLoop::PostQuit(int exitCode) {
     QuitPosted = true;
 }
 
+void MessageLoop::RunNested(QEventLoop& loop) {
+  Nested.push_back(&loop);
+  loop.exec();
+  Nested.pop_back();
+  if (Failure) std::rethrow_exception(std::exchange(Failure, nullptr));
+}
+
 void MessageLoop::Fail(std::exception_ptr error) {
-  if (Running == nullptr) {
+  QEventLoop* innermost = Nested.empty() ? Running : Nested.back();
+  if (innermost == nullptr) {
     std::cerr << "Error in a message handler: " << WhatOf(error) << '\n';
     return;
   }
   if (!Failure) Failure = std::move(error);
-  Running->exit(1);
+  innermost->exit(1);
 }

@@ -1,5 +1,6 @@
 // Modal runs of dialogs: a nested event loop per dialog, application-modal,
-// with the dialog's keyboard interface (Enter and Escape).
+// with the dialog's keyboard interface (Enter and Escape). A message handler's
+// exception ends the run and is thrown from RunModal.
 
 #include <QApplication>
 #include <QEventLoop>
@@ -80,14 +81,22 @@ void QtWindowSystem::RunModal(HWND window) {
   DialogKeys keys(*D, window, *widget);
   qApp->installEventFilter(&keys);
   ActiveRuns().push_back({this, window, &loop});
+  const auto leave = [&loop, &keys] {
+    std::erase_if(ActiveRuns(), [&loop](const ModalRun& run) { return run.Loop == &loop; });
+    qApp->removeEventFilter(&keys);
+  };
   // Modality takes effect when a window is shown.
   widget->hide();
   widget->setWindowModality(Qt::ApplicationModal);
   widget->show();
   widget->activateWindow();
-  loop.exec();
-  std::erase_if(ActiveRuns(), [&loop](const ModalRun& run) { return run.Loop == &loop; });
-  qApp->removeEventFilter(&keys);
+  try {
+    D->Services.Loop.RunNested(loop);
+  } catch (...) {
+    leave();
+    throw;
+  }
+  leave();
 }
 
 void QtWindowSystem::EndModal(HWND window) {

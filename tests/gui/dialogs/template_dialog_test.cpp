@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/control_styles.h"
 #include "platform/dialogs/module_resources.h"
@@ -151,6 +152,35 @@ TEST_F(TemplateDialogTest, OkAndCancelFromAnywhereButTheDialogDoNotEndIt) {
     dialog.EndDialog(7);
   });
   EXPECT_EQ(code, 7);
+}
+
+// A handler that fails while the dialog runs.
+class FailingDialog : public TDialog {
+ public:
+  using TDialog::TDialog;
+  void CmOk() override { throw std::runtime_error("the OK handler failed"); }
+  void CleanupWindow() override {
+    ++Cleanups;
+    TDialog::CleanupWindow();
+  }
+  int Cleanups = 0;
+};
+
+TEST_F(TemplateDialogTest, AHandlersExceptionEndsTheRunAndLeavesExecuteAfterTheCleanUp) {
+  FailingDialog dialog(nullptr, "dlgtest");
+  HWND window = nullptr;
+  try {
+    RunWithSteps(dialog, [&] {
+      window = dialog.HWindow;
+      Exposed(window);
+      ClickOk(window);
+    });
+    ADD_FAILURE() << "no exception";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "the OK handler failed");
+  }
+  EXPECT_EQ(dialog.Cleanups, 1);
+  EXPECT_FALSE(System.IsWindow(window));
 }
 
 TEST_F(TemplateDialogTest, ChildObjectsAreBoundToTheirControlsAndTextsGoBothWays) {
