@@ -58,11 +58,15 @@ void TApplication::InitInstance() {
 
 int TApplication::MessageLoop() { return TheWindowSystem().RunMessageLoop(); }
 
+// A dialog, or any other top-level window on the way to the frame, keeps
+// its keys to itself: the frame's accelerators are the frame's.
 bool TApplication::ProcessAppMsg(const MSG& msg) {
   WindowSystem& system = TheWindowSystem();
-  for (HWND window = msg.hwnd; window != nullptr; window = system.GetParent(window))
-    if (auto* frame = dynamic_cast<TFrameWindow*>(system.GetWindowObject(window)))
-      return frame->PreProcessMsg(msg);
+  for (HWND window = msg.hwnd; window != nullptr; window = system.GetParent(window)) {
+    TWindow* object = system.GetWindowObject(window);
+    if (auto* frame = dynamic_cast<TFrameWindow*>(object)) return frame->PreProcessMsg(msg);
+    if (object != nullptr && (object->Attr.Style & WS_CHILD) == 0) return false;
+  }
   return false;
 }
 

@@ -33,7 +33,6 @@ class TStatusBar : public TWindow {
   // Reads the key states again and repaints the indicators that changed.
   void UpdateModeIndicators();
 
-  TBorderStyle GetBorderStyle() const { return Border; }
   const TFont& GetFont() const { return *Font; }
   StatusBarLayout Layout() const;
 

@@ -101,8 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, ToggleKeyTest,
                                          ToggleCase{Qt::Key_ScrollLock, ScrollLock, 2},
                                          ToggleCase{Qt::Key_Insert, Overtype, 3}));
 
-TEST_F(ShellTest, FrameShowsTheProgramsIconGroup) {
+TEST_F(ShellTest, FrameShowsTheProgramsNameAndIcon) {
   Start();
+  EXPECT_EQ(FrameWidget()->windowTitle(), "Option Tree Test");
   const ResourceFile resources(EmbeddedResources());
   const std::optional<std::vector<RgbaImage>> images = LoadIconGroup(resources, IDI_PROGRAM);
   ASSERT_TRUE(images.has_value());

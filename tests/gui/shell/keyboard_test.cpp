@@ -3,6 +3,7 @@
 // the program, where nothing handles them, they do nothing at all.
 
 #include <QApplication>
+#include <QTest>
 
 #include "tests/gui/shell/command_probe_app.h"
 #include "tests/gui/shell/shell_fixture.h"
@@ -48,6 +49,24 @@ TEST_F(ShellTest, AcceleratorKeysReachTheCommandRouteAsTheirCommands) {
                                 std::pair{Qt::Key_Insert, Qt::KeyboardModifiers()}})
     PressKey(key, modifiers);
   EXPECT_TRUE(app.Commands.empty());
+}
+
+// A dialog's keys, say, are its own: even owned by the frame, another
+// top-level window does not take the frame's accelerators.
+TEST_F(ShellTest, KeysOfAnotherTopLevelWindowAreNoAccelerators) {
+  auto probe = std::make_unique<CommandProbeApp>();
+  CommandProbeApp& app = *probe;
+  Construct(SW_SHOWNORMAL, std::move(probe));
+  App().InitInstance();
+  auto* owned = new TWindow(&Frame(), "Owned");
+  owned->Attr.Style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+  owned->Attr.W = 200;
+  owned->Attr.H = 100;
+  owned->Create();
+  QTest::keyClick(Widget(owned->HWindow)->windowHandle(), Qt::Key_F3);
+  EXPECT_TRUE(app.Commands.empty());
+  PressKey(Qt::Key_F3);
+  EXPECT_EQ(app.Commands.size(), 1u);
 }
 
 // An error on the way would end the loop early, with RunFailed.
