@@ -3,8 +3,21 @@
 // the option tree's size and driven the way a user drives it. Every call
 // returns only after what it changed has been painted.
 
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
 enum class DataSet { Empty, NumberedGroups, NumberedList };
 enum class ScrollPart { LineDown, PageDown };
+
+// Where a click goes, found before the click so that finding it is not
+// measured; State, where given, reads what the click should change.
+struct ClickTarget {
+  QPointer<QWidget> Widget;
+  QPoint At;
+  std::function<int()> State;
+};
 
 class BenchView {
  public:
@@ -20,11 +33,11 @@ class BenchView {
 
   // Expands or collapses one top-level group; nothing happens when it is so already.
   virtual void SetGroupExpanded(int group, bool expanded) = 0;
-  // A mouse click on the check box of a line of the view (0: the top line).
-  // Returns whether the box's state changed.
-  virtual bool ClickBox(int lineInView) = 0;
-  // A mouse click on a part of the vertical scroll bar.
-  virtual void ClickScrollBar(ScrollPart part) = 0;
+  // The check box of a line of the view (0: the top line); no widget when
+  // there is no such line.
+  virtual ClickTarget BoxTarget(int lineInView) = 0;
+  // A part of the vertical scroll bar.
+  virtual ClickTarget ScrollBarTarget(ScrollPart part) = 0;
   virtual void ScrollToTop() = 0;
   virtual void RepaintAll() = 0;
 

@@ -78,20 +78,19 @@ void ControlView::SetGroupExpanded(int group, bool expanded) {
   Settle();
 }
 
-bool ControlView::ClickBox(int lineInView) {
+ClickTarget ControlView::BoxTarget(int lineInView) {
   const TOptNode* node = Tree->NodeAtLine(static_cast<int16_t>(Tree->TopLine + lineInView));
-  if (node == nullptr) return false;
-  const int16_t before = node->CheckState;
+  if (node == nullptr) return {};
   TRect box;
   Tree->BoxRect(node, box);
-  ClickAt(ClientWidget(System, Tree->HWindow),
-          {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
-  return node->CheckState != before;
+  return {ClientWidget(System, Tree->HWindow),
+          {(box.left + box.right) / 2, (box.top + box.bottom) / 2},
+          [node] { return int{node->CheckState}; }};
 }
 
-void ControlView::ClickScrollBar(ScrollPart part) {
+ClickTarget ControlView::ScrollBarTarget(ScrollPart part) {
   QScrollBar* bar = ScrollBarWidget(System, Tree->HWindow, SB_VERT);
-  ClickAt(bar, ScrollBarPartCentre(bar, part));
+  return {bar, ScrollBarPartCentre(bar, part), {}};
 }
 
 void ControlView::ScrollToTop() {

@@ -22,8 +22,8 @@ class ControlView final : public BenchView {
   int NodeCount() const override;
 
   void SetGroupExpanded(int group, bool expanded) override;
-  bool ClickBox(int lineInView) override;
-  void ClickScrollBar(ScrollPart part) override;
+  ClickTarget BoxTarget(int lineInView) override;
+  ClickTarget ScrollBarTarget(ScrollPart part) override;
   void ScrollToTop() override;
   void RepaintAll() override;
 

@@ -9,11 +9,10 @@
 #include <QTreeWidget>
 
 #include "app/data_sets.h"
-#include "app/my_opt_node.h"
+#include "bench/peer_data.h"
 #include "bench/qt_input.h"
 #include "bench/test_dialog.h"
 #include "optiontree/opt_tree.h"
-#include "platform/qt/cp1252_text.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_window_widgets.h"
 
@@ -42,44 +41,17 @@ QRect CheckRectOf(QAbstractItemView& view, const QModelIndex& index) {
   return dynamic_cast<PeerList&>(view).CheckRect(index);
 }
 
-constexpr Qt::ItemFlags ItemFlags =
-    Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate;
-
-Qt::CheckState CheckStateOf(const TOptNode& node) {
-  return node.CheckState == StateChecked ? Qt::Checked : Qt::Unchecked;
-}
-
-QString DescriptionOf(const TOptNode& node) {
-  return FromCp1252(static_cast<const TMyOptNode&>(node).Description);
-}
-
-// A group takes its check state from its children, as auto-tristate items do.
-QTreeWidgetItem* TreeItemOf(const TOptNode& node) {
-  auto* item = new QTreeWidgetItem;
-  item->setFlags(ItemFlags);
-  item->setText(0, FromCp1252(node.Text));
-  item->setData(0, Qt::UserRole, DescriptionOf(node));
-  if (node.Children.Count() == 0) item->setCheckState(0, CheckStateOf(node));
-  for (const TOptNode* child = node.Children.First(); child != nullptr; child = child->Next)
-    item->addChild(TreeItemOf(*child));
-  return item;
-}
-
-QListWidgetItem* ListItemOf(const TOptNode& node) {
-  auto* item = new QListWidgetItem;
-  item->setFlags(ItemFlags & ~Qt::ItemIsAutoTristate);
-  item->setText(FromCp1252(node.Text));
-  item->setData(Qt::UserRole, DescriptionOf(node));
-  item->setCheckState(CheckStateOf(node));
-  return item;
-}
-
 const QFont& LabelFontOf(const TOptTree& tree) {
   return dynamic_cast<const QtFontImpl&>(tree.Font->Impl()).Font();
 }
 
-std::unique_ptr<TOptTree> BuiltTree(DataSet data) {
-  auto tree = std::make_unique<TOptTree>(nullptr, 0, 0);
+// The data set as the option tree holds it, in a control without a window.
+std::unique_ptr<TOptTree, void (*)(TOptTree*)> ControlData(DataSet data) {
+  std::unique_ptr<TOptTree, void (*)(TOptTree*)> tree(new TOptTree(nullptr, 0, 0),
+                                                      [](TOptTree* nodes) {
+                                                        nodes->Clear();
+                                                        delete nodes;
+                                                      });
   tree->InitRoots();
   if (data == DataSet::NumberedGroups) BuildNumberedGroups(*tree, BoxStyle::WithBoxes);
   if (data == DataSet::NumberedList) BuildNumberedList(*tree, BoxStyle::WithBoxes);
@@ -99,65 +71,62 @@ class PeerView::PaintCounter final : public QObject {
 };
 
 PeerView::PeerView(QtWindowSystem& system)
-    : System(system), Dialog(ShowTestDialog(system)), Counter(std::make_unique<PaintCounter>()) {
+    : System(system),
+      Dialog(ShowTestDialog(system)),
+      Counter(std::make_unique<PaintCounter>()),
+      LabelFont(std::make_unique<TOptTree>(nullptr, 0, 0)) {
   Place = PlaceholderPlace(system, *Dialog);
   system.DestroyWindow(Dialog->GetDlgItem(PlaceholderId));
   // Qt paints the first view of a new window only later, on its own; an
   // opening beforehand keeps that out of every measured one.
   Open(DataSet::Empty);
   Close();
+  ExpectSameDataAsControl();
 }
 
-PeerView::~PeerView() {
-  Close();
-  for (auto* tree : {&Groups, &List, &Nothing})
-    if (*tree) (*tree)->Clear();
-}
+PeerView::~PeerView() { Close(); }
 
-const TOptTree& PeerView::Source(DataSet data) {
-  std::unique_ptr<TOptTree>& tree = data == DataSet::NumberedGroups ? Groups
-                                    : data == DataSet::NumberedList ? List
-                                                                    : Nothing;
-  if (!tree) tree = BuiltTree(data);
-  return *tree;
+void PeerView::ExpectSameDataAsControl() {
+  for (const DataSet data : {DataSet::NumberedGroups, DataSet::NumberedList}) {
+    Open(data);
+    const auto nodes = ControlData(data);
+    if (auto* tree = dynamic_cast<const QTreeWidget*>(View)) ExpectSameData(*tree, *nodes);
+    if (auto* list = dynamic_cast<const QListWidget*>(View)) ExpectSameData(*list, *nodes);
+    Close();
+  }
 }
 
 void PeerView::Open(DataSet data) {
-  const TOptTree& source = Source(data);
   if (data == DataSet::NumberedList)
-    OpenList(source);
+    OpenList();
   else
-    OpenTree(source);
+    OpenTree(data);
   View->show();
   View->viewport()->repaint();
   Settle();
 }
 
-void PeerView::Adopt(QAbstractItemView* view, const TOptTree& source) {
+void PeerView::Adopt(QAbstractItemView* view) {
   View = view;
   View->viewport()->installEventFilter(Counter.get());
-  View->setFont(LabelFontOf(source));
+  View->setFont(LabelFontOf(*LabelFont));
   View->setGeometry(Place);
 }
 
 // The items are made apart and inserted at once, the fast way to fill a tree.
-void PeerView::OpenTree(const TOptTree& source) {
+void PeerView::OpenTree(DataSet data) {
   auto* tree = new PeerTree(ClientWidget(System, Dialog->HWindow));
-  Adopt(tree, source);
+  Adopt(tree);
   tree->setUniformRowHeights(true);
   tree->setHeaderHidden(true);
-  QList<QTreeWidgetItem*> items;
-  for (const TOptNode* node = source.Roots.First(); node != nullptr; node = node->Next)
-    items.append(TreeItemOf(*node));
-  tree->addTopLevelItems(items);
+  if (data == DataSet::NumberedGroups) tree->addTopLevelItems(NumberedGroupItems());
 }
 
-void PeerView::OpenList(const TOptTree& source) {
+void PeerView::OpenList() {
   auto* list = new PeerList(ClientWidget(System, Dialog->HWindow));
-  Adopt(list, source);
+  Adopt(list);
   list->setUniformItemSizes(true);
-  for (const TOptNode* node = source.Roots.First(); node != nullptr; node = node->Next)
-    list->addItem(ListItemOf(*node));
+  for (QListWidgetItem* item : NumberedListItems()) list->addItem(item);
 }
 
 void PeerView::Close() {
@@ -184,20 +153,19 @@ void PeerView::SetGroupExpanded(int group, bool expanded) {
   Settle();
 }
 
-bool PeerView::ClickBox(int lineInView) {
+ClickTarget PeerView::BoxTarget(int lineInView) {
   const QModelIndex top = View->indexAt({View->viewport()->width() / 2, 0});
   const int rowHeight = View->visualRect(top).height();
-  const QModelIndex index =
+  const QPersistentModelIndex index =
       View->indexAt({View->viewport()->width() / 2, rowHeight * lineInView + rowHeight / 2});
-  if (!index.isValid()) return false;
-  const QVariant before = index.data(Qt::CheckStateRole);
-  ClickAt(View->viewport(), CheckRectOf(*View, index).center());
-  return index.data(Qt::CheckStateRole) != before;
+  if (!index.isValid()) return {};
+  return {View->viewport(), CheckRectOf(*View, index).center(),
+          [index] { return index.data(Qt::CheckStateRole).toInt(); }};
 }
 
-void PeerView::ClickScrollBar(ScrollPart part) {
+ClickTarget PeerView::ScrollBarTarget(ScrollPart part) {
   QScrollBar* bar = View->verticalScrollBar();
-  ClickAt(bar, ScrollBarPartCentre(bar, part));
+  return {bar, ScrollBarPartCentre(bar, part), {}};
 }
 
 void PeerView::ScrollToTop() {

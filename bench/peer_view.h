@@ -2,7 +2,8 @@
 // Qt's own item views doing the option tree's work: a QTreeWidget with
 // uniform row heights and auto-tristate check boxes for the numbered groups,
 // a QListWidget with uniform item sizes for the numbered list. Each item
-// holds what a node holds: its label, its check state and its description.
+// holds what a node holds: its label, its check state and its description,
+// which a first opening of each checks against the control's data sets.
 // The views stand in the "dlgtest" dialog where the option tree stands, with
 // its size and its label font.
 
@@ -27,8 +28,8 @@ class PeerView final : public BenchView {
   int NodeCount() const override;
 
   void SetGroupExpanded(int group, bool expanded) override;
-  bool ClickBox(int lineInView) override;
-  void ClickScrollBar(ScrollPart part) override;
+  ClickTarget BoxTarget(int lineInView) override;
+  ClickTarget ScrollBarTarget(ScrollPart part) override;
   void ScrollToTop() override;
   void RepaintAll() override;
 
@@ -37,19 +38,17 @@ class PeerView final : public BenchView {
  private:
   class PaintCounter;
 
-  // The nodes that the items copy, built once per data set outside any timing.
-  const TOptTree& Source(DataSet data);
+  // Throws std::logic_error when the items and the nodes differ.
+  void ExpectSameDataAsControl();
   // Makes the new view this one's, with the control's place and font.
-  void Adopt(QAbstractItemView* view, const TOptTree& source);
-  void OpenTree(const TOptTree& source);
-  void OpenList(const TOptTree& source);
+  void Adopt(QAbstractItemView* view);
+  void OpenTree(DataSet data);
+  void OpenList();
 
   QtWindowSystem& System;
   std::unique_ptr<TDialog> Dialog;
   QRect Place;                        // the placeholder's, which the views replace
   QAbstractItemView* View = nullptr;  // a child widget of the dialog
   std::unique_ptr<PaintCounter> Counter;
-  std::unique_ptr<TOptTree> Groups;
-  std::unique_ptr<TOptTree> List;
-  std::unique_ptr<TOptTree> Nothing;
+  std::unique_ptr<TOptTree> LabelFont;  // a control without window or nodes, for its font
 };

@@ -14,6 +14,13 @@ void ClickAt(QWidget* widget, QPoint at) {
                     widget->mapTo(widget->window(), at));
 }
 
+bool ClickOn(const ClickTarget& target) {
+  if (!target.Widget) return false;
+  const int before = target.State ? target.State() : 0;
+  ClickAt(target.Widget, target.At);
+  return !target.State || target.State() != before;
+}
+
 QPoint ScrollBarPartCentre(const QScrollBar* bar, ScrollPart part) {
   QStyleOptionSlider option;
   option.initFrom(bar);

@@ -6,78 +6,102 @@
 #include <functional>
 
 #include "bench/heap_in_use.h"
+#include "bench/qt_input.h"
 
 namespace {
 
 constexpr int GroupCount = 10;
 
+// Prepare brings the view into the state the operation starts from and finds
+// where a click goes; Act is the operation, the only part measured.
 struct Scenario {
   std::string Id;
   std::string Title;
   DataSet Data;
-  bool Reopens;                             // the operation is the opening itself
-  std::function<void(BenchView&)> Prepare;  // before each timed run, not timed
-  std::function<bool(BenchView&)> Act;      // timed; false when it did not do its work
+  bool Reopens;  // the operation is the opening itself
+  std::function<ClickTarget(BenchView&)> Prepare;
+  // False when it did not do its work.
+  std::function<bool(BenchView&, const ClickTarget&)> Act;
 };
 
 void ExpandAll(BenchView& view, bool expanded) {
   for (int g = 0; g < GroupCount; ++g) view.SetGroupExpanded(g, expanded);
 }
 
-void ShowAllExpanded(BenchView& view) {
-  ExpandAll(view, true);
+ClickTarget Closed(BenchView& view) {
+  view.Close();
+  return {};
+}
+
+ClickTarget AtTop(BenchView& view) {
   view.ScrollToTop();
+  return {};
+}
+
+ClickTarget CollapsedAtTop(BenchView& view) {
+  ExpandAll(view, false);
+  return AtTop(view);
+}
+
+ClickTarget ExpandedAtTop(BenchView& view) {
+  ExpandAll(view, true);
+  return AtTop(view);
+}
+
+// The view at the top, aiming at the box of a line.
+auto BoxAt(bool expanded, int line) {
+  return [expanded, line](BenchView& view) {
+    if (expanded) ExpandAll(view, true);
+    view.ScrollToTop();
+    return view.BoxTarget(line);
+  };
+}
+
+auto BarAt(ScrollPart part) {
+  return [part](BenchView& view) {
+    ExpandedAtTop(view);
+    return view.ScrollBarTarget(part);
+  };
+}
+
+bool Click(BenchView&, const ClickTarget& target) { return ClickOn(target); }
+
+auto Doing(void (*action)(BenchView&)) {
+  return [action](BenchView& view, const ClickTarget&) {
+    action(view);
+    return true;
+  };
+}
+
+auto Opening(DataSet data) {
+  return [data](BenchView& view, const ClickTarget&) {
+    view.Open(data);
+    return true;
+  };
 }
 
 std::vector<Scenario> Scenarios() {
-  const auto opening = [](DataSet data) {
-    return [data](BenchView& view) {
-      view.Open(data);
-      return true;
-    };
-  };
-  const auto close = [](BenchView& view) { view.Close(); };
-  const auto done = [](auto action) {
-    return [action](BenchView& view) {
-      action(view);
-      return true;
-    };
-  };
-  const auto clickBox = [](int line) {
-    return [line](BenchView& view) { return view.ClickBox(line); };
-  };
-  const auto scroll = [](ScrollPart part) {
-    return [part](BenchView& view) {
-      view.ClickScrollBar(part);
-      return true;
-    };
-  };
-  const auto collapsedAtTop = [](BenchView& view) {
-    ExpandAll(view, false);
-    view.ScrollToTop();
-  };
-  const auto atTop = [](BenchView& view) { view.ScrollToTop(); };
   return {
       {"open_groups", "Open 10 x 1000 groups: build, lay out, first paint", DataSet::NumberedGroups,
-       true, close, opening(DataSet::NumberedGroups)},
+       true, Closed, Opening(DataSet::NumberedGroups)},
       {"open_list", "Open 10,000-item list: build, lay out, first paint", DataSet::NumberedList,
-       true, close, opening(DataSet::NumberedList)},
+       true, Closed, Opening(DataSet::NumberedList)},
       {"expand", "Expand the 10 groups one by one, each painted", DataSet::NumberedGroups, false,
-       collapsedAtTop, done([](BenchView& view) { ExpandAll(view, true); })},
+       CollapsedAtTop, Doing([](BenchView& view) { ExpandAll(view, true); })},
       {"collapse", "Collapse the 10 groups one by one, each painted", DataSet::NumberedGroups,
-       false, ShowAllExpanded, done([](BenchView& view) { ExpandAll(view, false); })},
+       false, ExpandedAtTop, Doing([](BenchView& view) { ExpandAll(view, false); })},
       {"group_click", "Click on the first group's box, all expanded", DataSet::NumberedGroups,
-       false, ShowAllExpanded, clickBox(0)},
+       false, BoxAt(true, 0), Click},
       {"item_click_tree", "Click on an item's box in the groups, all expanded",
-       DataSet::NumberedGroups, false, ShowAllExpanded, clickBox(2)},
-      {"item_click_list", "Click on an item's box in the list", DataSet::NumberedList, false, atTop,
-       clickBox(2)},
+       DataSet::NumberedGroups, false, BoxAt(true, 2), Click},
+      {"item_click_list", "Click on an item's box in the list", DataSet::NumberedList, false,
+       BoxAt(false, 2), Click},
       {"line_down", "Scroll bar: one line down, all expanded", DataSet::NumberedGroups, false,
-       ShowAllExpanded, scroll(ScrollPart::LineDown)},
+       BarAt(ScrollPart::LineDown), Click},
       {"page_down", "Scroll bar: one page down, all expanded", DataSet::NumberedGroups, false,
-       ShowAllExpanded, scroll(ScrollPart::PageDown)},
+       BarAt(ScrollPart::PageDown), Click},
       {"full_repaint", "Full repaint of the client area, all expanded", DataSet::NumberedGroups,
-       false, ShowAllExpanded, done([](BenchView& view) { view.RepaintAll(); })},
+       false, ExpandedAtTop, Doing([](BenchView& view) { view.RepaintAll(); })},
   };
 }
 
@@ -100,10 +124,10 @@ void Reopen(BenchView& view, DataSet data) {
 void RunTimed(benchmark::State& state, BenchView& view, const Scenario& scenario) {
   if (!scenario.Reopens) Reopen(view, scenario.Data);
   for (auto _ : state) {
-    scenario.Prepare(view);
+    const ClickTarget target = scenario.Prepare(view);
     if (view.IsOpen()) view.TakePaintCount();
     const auto start = std::chrono::steady_clock::now();
-    const bool worked = scenario.Act(view);
+    const bool worked = scenario.Act(view, target);
     const auto end = std::chrono::steady_clock::now();
     if (!worked || view.TakePaintCount() == 0) {
       state.SkipWithError(worked ? "nothing was painted" : "the operation had no effect");

@@ -9,6 +9,8 @@
 // on the line's middle. Rectangles are client coordinates with exclusive
 // right and bottom edges.
 
+#include <cstdint>
+
 #include "platform/geometry.h"
 
 struct LinePlacement {
@@ -37,15 +39,62 @@ constexpr int ButtonSize = 10;
 
 // The inputs are the control's 16-bit fields, so every coordinate fits in
 // int: the largest line top, (32767 + 32768) x 32768, stays under 2^31.
-// Midpoints add two such values and are taken in 64 bits.
-int LineLeft(const LinePlacement& line);
-int LineTop(const LinePlacement& line);
+// Midpoints add two such values and are taken in 64 bits. Inline, as every
+// measured label and every painted line goes through them.
 
-TRect BoxRect(const LinePlacement& line);
-TRect ButtonRect(const LinePlacement& line, const TRect& box);
-TRect TextRect(const TRect& button, const TSize& extent);
-TRect LineRect(const LinePlacement& line, const TRect& text);
+namespace detail {
 
-LineRects Layout(const LinePlacement& line, const TSize& extent);
+// Halves truncate toward zero, also for lines above the view.
+inline int Midpoint(int low, int high) {
+  return static_cast<int>((static_cast<int64_t>(low) + high) / 2);
+}
+
+}  // namespace detail
+
+inline int LineLeft(const LinePlacement& line) {
+  return line.Depth * IndentPerLevel - line.LeftOffset;
+}
+
+inline int LineTop(const LinePlacement& line) {
+  return (line.LineIndex - line.TopLine) * line.LineHeight;
+}
+
+// A part that a line does not show is an empty rectangle at the place where
+// it would start, so the parts after it move left by its width.
+inline TRect BoxRect(const LinePlacement& line) {
+  const int left = LineLeft(line) + Gap;
+  const int middle = LineTop(line) + line.LineHeight / 2;
+  if (!line.HasBox) return {left, middle, left, middle};
+  const int top = middle - 6;
+  return {left, top, left + BoxSize, top + BoxSize};
+}
+
+inline TRect ButtonRect(const LinePlacement& line, const TRect& box) {
+  const int left = box.right + Gap;
+  const int centre = detail::Midpoint(box.top, box.bottom);
+  if (!line.ShowsButton) return {left, centre, left, centre};
+  const int top = centre - 5;
+  return {left, top, left + ButtonSize, top + ButtonSize};
+}
+
+inline TRect TextRect(const TRect& button, const TSize& extent) {
+  const int left = button.right + Gap;
+  const int top = detail::Midpoint(button.top, button.bottom) - extent.cy / 2;
+  return {left, top, left + extent.cx, top + extent.cy};
+}
+
+inline TRect LineRect(const LinePlacement& line, const TRect& text) {
+  const int top = LineTop(line);
+  return {LineLeft(line), top, text.right, top + line.LineHeight};
+}
+
+inline LineRects Layout(const LinePlacement& line, const TSize& extent) {
+  LineRects rects;
+  rects.Box = BoxRect(line);
+  rects.Button = ButtonRect(line, rects.Box);
+  rects.Text = TextRect(rects.Button, extent);
+  rects.Line = LineRect(line, rects.Text);
+  return rects;
+}
 
 }  // namespace line_geometry

@@ -11,6 +11,17 @@ bool IsOpaque32Bit(QImage::Format format) {
          format == QImage::Format_ARGB32_Premultiplied;
 }
 
+TRect TRectOf(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+}
+
+QRgb PixelOf(COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+TRect Intersection(const TRect& a, const TRect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
 }  // namespace
 
 QColor ColorOf(COLORREF color) {
@@ -22,9 +33,9 @@ QtPaintSurface::QtPaintSurface(QImage& image, const QRegion& clip)
       Bits(image.bits()),
       Stride(image.bytesPerLine()),
       Clip(clip & image.rect()),
-      ClipBounds(Clip.boundingRect()),
+      ClipBounds(TRectOf(Clip.boundingRect())),
       Direct(IsOpaque32Bit(image.format())) {
-  ClipRects.assign(Clip.begin(), Clip.end());
+  for (const QRect& part : Clip) ClipRects.push_back(TRectOf(part));
 }
 
 QPainter& QtPaintSurface::Painter() {
@@ -36,28 +47,22 @@ QPainter& QtPaintSurface::Painter() {
   return *QtPainter;
 }
 
-void QtPaintSurface::FillRow(int y, int left, int right, QRgb pixel) {
-  for (const QRect& part : ClipRects) {
-    if (y < part.top() || y > part.bottom()) continue;
-    const int from = std::max(left, part.left());
-    const int to = std::min(right, part.right() + 1);
-    if (from >= to) continue;
-    auto* row = reinterpret_cast<QRgb*>(Bits + y * Stride);
-    std::fill(row + from, row + to, pixel);
+void QtPaintSurface::FillArea(const TRect& area, QRgb pixel) {
+  for (const TRect& part : ClipRects) {
+    const TRect fill = Intersection(area, part);
+    if (fill.IsEmpty()) continue;
+    for (int y = fill.top; y < fill.bottom; ++y)
+      std::fill(Row(y) + fill.left, Row(y) + fill.right, pixel);
   }
 }
 
 void QtPaintSurface::FillRect(const TRect& rect, COLORREF color) {
-  if (rect.IsEmpty()) return;
-  const QRect area = QRect(rect.left, rect.top, rect.Width(), rect.Height()) & ClipBounds;
-  if (area.isEmpty()) return;
-  if (!Direct) {
-    Painter().fillRect(area, ColorOf(color));
-    return;
-  }
-  const QRgb pixel = ColorOf(color).rgb();
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    FillRow(y, area.left(), area.right() + 1, pixel);
+  const TRect area = Intersection(rect, ClipBounds);
+  if (area.IsEmpty()) return;
+  if (Direct)
+    FillArea(area, PixelOf(color));
+  else
+    Painter().fillRect(QRect(area.left, area.top, area.Width(), area.Height()), ColorOf(color));
 }
 
 void QtPaintSurface::SetPixel(int x, int y, COLORREF color) {
@@ -71,7 +76,7 @@ void QtPaintSurface::DrawText(int x, int y, std::string_view text, const TFontIm
   const GlyphTable& glyphs = qtFont->Glyphs();
   const int baseline = y + glyphs.Ascent();
   if (Direct && glyphs.HasInk()) {
-    DrawInk(x, baseline, text, glyphs, ColorOf(color).rgb());
+    DrawInk(x, baseline, text, glyphs, PixelOf(color));
     return;
   }
   QPainter& painter = Painter();
@@ -84,16 +89,18 @@ void QtPaintSurface::DrawText(int x, int y, std::string_view text, const TFontIm
   }
 }
 
-// Only rows the clip reaches are looked at.
+// Text whose rows the clip does not reach is passed over.
 void QtPaintSurface::DrawInk(int x, int baseline, std::string_view text, const GlyphTable& glyphs,
                              QRgb pixel) {
-  if (baseline + glyphs.InkBottom() <= ClipBounds.top() ||
-      baseline + glyphs.InkTop() > ClipBounds.bottom())
+  if (baseline + glyphs.InkBottom() <= ClipBounds.top ||
+      baseline + glyphs.InkTop() >= ClipBounds.bottom)
     return;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    for (const InkRun& run : glyphs.Ink(byte))
-      FillRow(baseline + run.Dy, x + run.X0, x + run.X1, pixel);
+    for (const InkRun& run : glyphs.Ink(byte)) {
+      const int y = baseline + run.Dy;
+      FillArea({x + run.X0, y, x + run.X1, y + 1}, pixel);
+    }
     x += glyphs.Advance(byte);
   }
 }

@@ -26,17 +26,18 @@ class QtPaintSurface final : public DrawingSurface {
                 COLORREF color) override;
 
  private:
-  // Left <= x < right on one row, within the clip.
-  void FillRow(int y, int left, int right, QRgb pixel);
+  // Within the clip; exclusive right and bottom edges.
+  void FillArea(const TRect& area, QRgb pixel);
   void DrawInk(int x, int baseline, std::string_view text, const GlyphTable& glyphs, QRgb pixel);
+  QRgb* Row(int y) { return reinterpret_cast<QRgb*>(Bits + y * Stride); }
   QPainter& Painter();
 
   QImage& Image;
   uchar* Bits;  // the image's, detached once
   qsizetype Stride;
   QRegion Clip;
-  std::vector<QRect> ClipRects;  // disjoint
-  QRect ClipBounds;
+  std::vector<TRect> ClipRects;  // disjoint
+  TRect ClipBounds;
   // The pixels can be written directly: 32 bits, opaque colours as 0xffRRGGBB.
   bool Direct;
   std::optional<QPainter> QtPainter;  // made when Qt has to draw
