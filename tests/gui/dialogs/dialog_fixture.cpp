@@ -10,6 +10,38 @@
 #include "platform/qt/qt_window_internals.h"
 #include "platform/qt/screen_metrics.h"
 
+namespace {
+
+const QtWindowSystem& Installed() { return dynamic_cast<const QtWindowSystem&>(TheWindowSystem()); }
+
+TOptNode* FindIn(TOptNode* first, const std::string& label) {
+  for (TOptNode* node = first; node != nullptr; node = node->Next) {
+    if (label == node->Text) return node;
+    if (TOptNode* inner = FindIn(node->Children.First(), label)) return inner;
+  }
+  return nullptr;
+}
+
+void CollectFrom(const TOptNode* first, std::vector<const void*>& nodes) {
+  for (const TOptNode* node = first; node != nullptr; node = node->Next) {
+    nodes.push_back(node);
+    CollectFrom(node->Children.First(), nodes);
+  }
+}
+
+void ClickPart(TOptTree& tree, void (TOptTree::*part)(const TOptNode*, TRect&) const,
+               const std::string& label) {
+  const TOptNode* node = FindNode(tree, label);
+  ASSERT_NE(node, nullptr) << label;
+  TRect rect;
+  (tree.*part)(node, rect);
+  ASSERT_FALSE(rect.IsEmpty()) << label;
+  MouseClick(ClientWidget(Installed(), tree.HWindow),
+             {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+}  // namespace
+
 int RunWithSteps(TDialog& dialog, const std::function<void()>& steps) {
   // A queued call of an object that goes with this frame: it never outlives
   // the dialog, even when Execute fails before its loop runs.
@@ -31,9 +63,7 @@ void RunCommandWithSteps(const std::function<void()>& command,
       &context,
       [&steps] {
         QWidget* modal = QApplication::activeModalWidget();
-        const WindowSystem& system = TheWindowSystem();
-        const auto& qtSystem = dynamic_cast<const QtWindowSystem&>(system);
-        TWindow* object = modal ? system.GetWindowObject(WindowOfWidget(qtSystem, modal)) : nullptr;
+        TWindow* object = modal ? Installed().GetWindowObject(WindowOfWidget(Installed(), modal)) : nullptr;
         auto* dialog = dynamic_cast<TDialog*>(object);
         if (dialog == nullptr) {
           ADD_FAILURE() << "the command runs no dialog";
@@ -46,25 +76,6 @@ void RunCommandWithSteps(const std::function<void()>& command,
   command();
 }
 
-namespace {
-
-TOptNode* FindIn(TOptNode* first, const std::string& label) {
-  for (TOptNode* node = first; node != nullptr; node = node->Next) {
-    if (label == node->Text) return node;
-    if (TOptNode* inner = FindIn(node->Children.First(), label)) return inner;
-  }
-  return nullptr;
-}
-
-void CollectFrom(const TOptNode* first, std::vector<const void*>& nodes) {
-  for (const TOptNode* node = first; node != nullptr; node = node->Next) {
-    nodes.push_back(node);
-    CollectFrom(node->Children.First(), nodes);
-  }
-}
-
-}  // namespace
-
 TOptNode* FindNode(const TOptTree& tree, const std::string& label) {
   return FindIn(tree.Roots.First(), label);
 }
@@ -75,7 +86,7 @@ std::vector<const void*> AllNodes(const TOptTree& tree) {
   return nodes;
 }
 
-TSize DialogTest::TemplateBaseUnits() {
+TSize TemplateBaseUnits() {
   LOGFONT logFont;
   logFont.lfHeight = -MulDiv(9, ScreenDpiY(), 72);
   logFont.lfWeight = FW_NORMAL;
@@ -87,61 +98,51 @@ TSize DialogTest::TemplateBaseUnits() {
   return {(width + 26) / 52, metrics.ascent() + metrics.descent()};
 }
 
-QRect DialogTest::InPixels(int x, int y, int width, int height) {
+QRect InPixels(int x, int y, int width, int height) {
   const TSize base = TemplateBaseUnits();
   return {MulDiv(x, base.cx, 4), MulDiv(y, base.cy, 8), MulDiv(width, base.cx, 4),
           MulDiv(height, base.cy, 8)};
 }
 
-std::string DialogTest::TextOf(HWND window) const {
+QWidget* WidgetOf(HWND window) { return WindowWidget(Installed(), window); }
+
+QRect Geometry(HWND window) { return WidgetOf(window)->geometry(); }
+
+std::string TextOf(HWND window) {
   char text[256] = {};
-  System.GetWindowText(window, text, sizeof text);
+  Installed().GetWindowText(window, text, sizeof text);
   return text;
 }
 
-std::vector<HWND> DialogTest::Children(HWND window) const {
-  const WindowRecord* record = System.Private().Find(window);
+std::vector<HWND> Children(HWND window) {
+  const WindowRecord* record = Installed().Private().Find(window);
   return record ? record->Children : std::vector<HWND>{};
 }
 
-void DialogTest::Exposed(HWND dialog) const {
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget(dialog)));
-}
+void Exposed(HWND dialog) { ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(dialog))); }
 
-void DialogTest::ClickPart(TOptTree& tree, void (TOptTree::*part)(const TOptNode*, TRect&) const,
-                           const std::string& label) const {
-  const TOptNode* node = FindNode(tree, label);
-  ASSERT_NE(node, nullptr) << label;
-  TRect rect;
-  (tree.*part)(node, rect);
-  ASSERT_FALSE(rect.IsEmpty()) << label;
-  MouseClick(Client(tree.HWindow), {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-}
+void ClickLabel(TOptTree& tree, const std::string& label) { ClickPart(tree, &TOptTree::TextRect, label); }
 
-void DialogTest::ClickLabel(TOptTree& tree, const std::string& label) const {
-  ClickPart(tree, &TOptTree::TextRect, label);
-}
+void ClickBox(TOptTree& tree, const std::string& label) { ClickPart(tree, &TOptTree::BoxRect, label); }
 
-void DialogTest::ClickBox(TOptTree& tree, const std::string& label) const {
-  ClickPart(tree, &TOptTree::BoxRect, label);
-}
-
-void DialogTest::ClickButton(TOptTree& tree, const std::string& label) const {
+void ClickButton(TOptTree& tree, const std::string& label) {
   ClickPart(tree, &TOptTree::ButtonRect, label);
 }
 
-void DialogTest::ClickOk(HWND dialog) const {
-  QWidget* ok = Widget(System.GetDlgItem(dialog, IDOK));
+void ClickOk(HWND dialog) {
+  QWidget* ok = WidgetOf(Installed().GetDlgItem(dialog, IDOK));
   ASSERT_NE(ok, nullptr);
   MouseClick(ok, ok->rect().center());
 }
 
-void DialogTest::PressKey(HWND dialog, Qt::Key key) const { QTest::keyClick(Client(dialog), key); }
+void PressKey(HWND dialog, Qt::Key key) { QTest::keyClick(ClientWidget(Installed(), dialog), key); }
 
-void DialogTest::SaveScreenshot(HWND dialog, const std::string& name) const {
+void CloseByTitleBar(HWND dialog) { WidgetOf(dialog)->close(); }
+
+void SaveScreenshot(HWND dialog, const std::string& name) {
   const QByteArray folder = qgetenv("ZORVEX_TEST_OUTPUT");
   const QString directory = folder.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(folder);
   ASSERT_TRUE(QDir().mkpath(directory));
   const std::string path = QDir(directory).filePath(QString::fromStdString(name + ".png")).toStdString();
-  EXPECT_TRUE(System.SaveScreenshot(dialog, path)) << path;
+  EXPECT_TRUE(Installed().SaveScreenshot(dialog, path)) << path;
 }

@@ -109,11 +109,11 @@ TEST_F(TemplateDialogTest, EachWayOfEndingGivesItsCodeAndCleansUpBeforeTheWindow
     int Code;
   };
   const std::vector<Ending> endings = {
-      {"OK clicked", [this](HWND d) { ClickOk(d); }, IDOK},
-      {"Enter", [this](HWND d) { PressKey(d, Qt::Key_Return); }, IDOK},
-      {"keypad Enter", [this](HWND d) { PressKey(d, Qt::Key_Enter); }, IDOK},
-      {"Escape", [this](HWND d) { PressKey(d, Qt::Key_Escape); }, IDCANCEL},
-      {"title bar's Close", [this](HWND d) { Widget(d)->close(); }, IDCANCEL},
+      {"OK clicked", [](HWND d) { ClickOk(d); }, IDOK},
+      {"Enter", [](HWND d) { PressKey(d, Qt::Key_Return); }, IDOK},
+      {"keypad Enter", [](HWND d) { PressKey(d, Qt::Key_Enter); }, IDOK},
+      {"Escape", [](HWND d) { PressKey(d, Qt::Key_Escape); }, IDCANCEL},
+      {"title bar's Close", [](HWND d) { CloseByTitleBar(d); }, IDCANCEL},
   };
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.Name);

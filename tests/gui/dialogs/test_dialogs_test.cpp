@@ -3,6 +3,7 @@
 // check-state scenarios of the product tree, and every node deleted while
 // the windows still stand, however the dialog is closed.
 
+#include <QApplication>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -12,9 +13,11 @@
 #include "app/dlg_test3.h"
 #include "app/dlg_test4.h"
 #include "app/my_opt_node.h"
+#include "platform/winapi.h"
 #include "resources/resource_ids.h"
 #include "tests/gui/dialogs/dialog_fixture.h"
 #include "tests/gui/dialogs/freed_blocks.h"
+#include "tests/gui/shell/shell_fixture.h"
 
 namespace {
 
@@ -25,10 +28,19 @@ std::unique_ptr<TDlgTest> Make(int16_t capacity) {
   return std::make_unique<Dialog>(nullptr, "dlgtest", capacity);
 }
 
+template <class Dialog>
+bool IsA(const TDialog& dialog) {
+  return dynamic_cast<const Dialog*>(&dialog) != nullptr;
+}
+
 struct DialogCase {
   const char* Name;
   std::unique_ptr<TDlgTest> (*Open)(int16_t capacity);
+  bool (*IsItsClass)(const TDialog& dialog);
   int16_t Capacity;
+  // The menu item that opens it: popup and item positions.
+  int Popup;
+  int Item;
   const char* Caption;
   int16_t LeafMarkers;
   int16_t InvalidateChanged;
@@ -44,65 +56,64 @@ struct DialogCase {
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.Name; }
 
 const DialogCase Cases[] = {
-    {"Test1", Make<TDlgTest1>, 0, "Test1 - Option Tree", 1, 1, 13, 6, "Choose One Utility",
+    {"Test1", Make<TDlgTest1>, IsA<TDlgTest1>, 0, 1, 0, "Test1 - Option Tree", 1, 1, 13, 6, "Choose One Utility",
      "Gridwell Calc for Windows", "Penmark Writer", "Word Processor with mail merge"},
-    {"Test1Capacity", Make<TDlgTest1>, 1, "Test1 - Option Tree", 1, 0, 10010, 10, "    0-  999", "    1",
+    {"Test1Capacity", Make<TDlgTest1>, IsA<TDlgTest1>, 1, 2, 0, "Test1 - Option Tree", 1, 0, 10010, 10, "    0-  999", "    1",
      "    2", "    2"},
-    {"Test2", Make<TDlgTest2>, 0, "Test2 - Option List", 0, 1, 13, 13, nullptr, "Penmark Writer",
+    {"Test2", Make<TDlgTest2>, IsA<TDlgTest2>, 0, 1, 1, "Test2 - Option List", 0, 1, 13, 13, nullptr, "Penmark Writer",
      "Quillon Compiler", "Compiler with the very latest language features"},
-    {"Test2Capacity", Make<TDlgTest2>, 1, "Test2 - Option List", 0, 1, 10000, 10000, nullptr, "Node 1",
+    {"Test2Capacity", Make<TDlgTest2>, IsA<TDlgTest2>, 1, 2, 1, "Test2 - Option List", 0, 1, 10000, 10000, nullptr, "Node 1",
      "Node 3", "Node 3"},
-    {"Test3", Make<TDlgTest3>, 0, "Test3 - Tree View", 1, 1, 13, 6, "Choose One Utility", nullptr,
+    {"Test3", Make<TDlgTest3>, IsA<TDlgTest3>, 0, 1, 2, "Test3 - Tree View", 1, 1, 13, 6, "Choose One Utility", nullptr,
      "Software Products", "All software products available are listed here"},
-    {"Test3Capacity", Make<TDlgTest3>, 1, "Test3 - Tree View", 1, 1, 10010, 10, " 1000- 1999", nullptr,
+    {"Test3Capacity", Make<TDlgTest3>, IsA<TDlgTest3>, 1, 2, 2, "Test3 - Tree View", 1, 1, 10010, 10, " 1000- 1999", nullptr,
      " 1000- 1999", " 1000- 1999"},
-    {"Test4", Make<TDlgTest4>, 0, "Test4 - List Box", 0, 1, 13, 13, nullptr, nullptr, "Daymark Planner",
+    {"Test4", Make<TDlgTest4>, IsA<TDlgTest4>, 0, 1, 3, "Test4 - List Box", 0, 1, 13, 13, nullptr, nullptr, "Daymark Planner",
      "Utility reminding you of all your meetings"},
-    {"Test4Capacity", Make<TDlgTest4>, 1, "Test4 - List Box", 0, 1, 10000, 10000, nullptr, nullptr,
+    {"Test4Capacity", Make<TDlgTest4>, IsA<TDlgTest4>, 1, 2, 3, "Test4 - List Box", 0, 1, 10000, 10000, nullptr, nullptr,
      "Node 5", "Node 5"},
 };
 
 std::string DescriptionOf(const TOptNode* node) { return static_cast<const TMyOptNode*>(node)->Description; }
 
-class TestDialogTest : public DialogTest {
- protected:
-  HWND DescriptionText(const TDialog& dialog) const { return dialog.GetDlgItem(IDC_DESCRIPTION); }
+HWND DescriptionText(const TDialog& dialog) { return dialog.GetDlgItem(IDC_DESCRIPTION); }
 
-  // The dialog as it opens: caption, the tree exactly in the placeholder's
-  // place, no placeholder left, an empty description text.
-  void ExpectOpened(const TDlgTest& dialog, const DialogCase& c) const {
-    const HWND window = dialog.HWindow;
-    const TMyOptTree& tree = *dialog.OptTree;
-    EXPECT_EQ(Widget(window)->windowTitle(), c.Caption);
-    EXPECT_EQ(TextOf(window), c.Caption);
-    EXPECT_EQ(Geometry(tree.HWindow), InPixels(10, 10, 135, 107));
-    EXPECT_EQ(System.GetDlgItem(window, IDC_OPTTREE_PLACEHOLDER), nullptr);
-    for (const HWND child : Children(window)) EXPECT_NE(TextOf(child), PlaceholderText);
-    ASSERT_NE(DescriptionText(dialog), nullptr);
-    EXPECT_NE(DescriptionText(dialog), tree.HWindow);
-    EXPECT_EQ(TextOf(DescriptionText(dialog)), "");
-    EXPECT_EQ(tree.LeafMarkers, c.LeafMarkers);
-    EXPECT_EQ(tree.InvalidateChanged, c.InvalidateChanged);
-    EXPECT_EQ(tree.LineCount, c.Lines);
-  }
+// The dialog as it opens: caption, the tree exactly in the placeholder's
+// place, no placeholder left, an empty description text.
+void ExpectOpened(const TDlgTest& dialog, const DialogCase& c) {
+  const HWND window = dialog.HWindow;
+  const TMyOptTree& tree = *dialog.OptTree;
+  EXPECT_EQ(WidgetOf(window)->windowTitle(), c.Caption);
+  EXPECT_EQ(TextOf(window), c.Caption);
+  EXPECT_EQ(Geometry(tree.HWindow), InPixels(10, 10, 135, 107));
+  EXPECT_EQ(dialog.GetDlgItem(IDC_OPTTREE_PLACEHOLDER), nullptr);
+  for (const HWND child : Children(window)) EXPECT_NE(TextOf(child), PlaceholderText);
+  ASSERT_NE(DescriptionText(dialog), nullptr);
+  EXPECT_NE(DescriptionText(dialog), tree.HWindow);
+  EXPECT_EQ(TextOf(DescriptionText(dialog)), "");
+  EXPECT_EQ(tree.LeafMarkers, c.LeafMarkers);
+  EXPECT_EQ(tree.InvalidateChanged, c.InvalidateChanged);
+  EXPECT_EQ(tree.LineCount, c.Lines);
+}
 
-  // The case's few clicks, each checked for its effect.
-  void Click(TDlgTest& dialog, const DialogCase& c) const {
-    TMyOptTree& tree = *dialog.OptTree;
-    if (c.Expand) {
-      ClickButton(tree, c.Expand);
-      EXPECT_TRUE(FindNode(tree, c.Expand)->Expanded) << c.Expand;
-    }
-    if (c.Toggle) {
-      const int16_t before = FindNode(tree, c.Toggle)->CheckState;
-      ClickBox(tree, c.Toggle);
-      EXPECT_NE(FindNode(tree, c.Toggle)->CheckState, before) << c.Toggle;
-    }
-    ClickLabel(tree, c.Select);
-    EXPECT_EQ(tree.Selected, FindNode(tree, c.Select));
-    EXPECT_EQ(TextOf(DescriptionText(dialog)), c.Description);
+// The case's few clicks, each checked for its effect.
+void Click(TDlgTest& dialog, const DialogCase& c) {
+  TMyOptTree& tree = *dialog.OptTree;
+  if (c.Expand) {
+    ClickButton(tree, c.Expand);
+    EXPECT_TRUE(FindNode(tree, c.Expand)->Expanded) << c.Expand;
   }
-};
+  if (c.Toggle) {
+    const int16_t before = FindNode(tree, c.Toggle)->CheckState;
+    ClickBox(tree, c.Toggle);
+    EXPECT_NE(FindNode(tree, c.Toggle)->CheckState, before) << c.Toggle;
+  }
+  ClickLabel(tree, c.Select);
+  EXPECT_EQ(tree.Selected, FindNode(tree, c.Select));
+  EXPECT_EQ(TextOf(DescriptionText(dialog)), c.Description);
+}
+
+class TestDialogTest : public DialogTest {};
 
 class EveryTestDialog : public TestDialogTest, public testing::WithParamInterface<DialogCase> {};
 
@@ -165,10 +176,10 @@ TEST_F(TestDialogTest, EveryWayOfClosingDeletesEveryNodeBeforeTheWindowsGoAndThe
     int Code;
   };
   const std::vector<Closing> closings = {
-      {"OK", [this](HWND d) { ClickOk(d); }, IDOK},
-      {"Enter", [this](HWND d) { PressKey(d, Qt::Key_Return); }, IDOK},
-      {"Escape", [this](HWND d) { PressKey(d, Qt::Key_Escape); }, IDCANCEL},
-      {"Close", [this](HWND d) { Widget(d)->close(); }, IDCANCEL},
+      {"OK", [](HWND d) { ClickOk(d); }, IDOK},
+      {"Enter", [](HWND d) { PressKey(d, Qt::Key_Return); }, IDOK},
+      {"Escape", [](HWND d) { PressKey(d, Qt::Key_Escape); }, IDCANCEL},
+      {"Close", [](HWND d) { CloseByTitleBar(d); }, IDCANCEL},
   };
   for (const Closing& closing : closings) {
     SCOPED_TRACE(closing.Name);
@@ -255,8 +266,38 @@ TEST_F(TestDialogTest, TheProductTreeAnswersClicksByItsRules) {
   }
 }
 
+// The same dialogs opened by their menu items in the running program.
+class EveryMenuCommand : public ShellTest, public testing::WithParamInterface<DialogCase> {};
+
+TEST_P(EveryMenuCommand, OpensItsDialogOverTheFrameAndTheDialogDeletesEverythingWhenItCloses) {
+  const DialogCase& c = GetParam();
+  Start();
+  std::optional<FreedBlocks> freed;
+  size_t nodes = 0;
+  RunCommandWithSteps([&] { Choose(c.Popup, c.Item); },
+                      [&](TDialog& dialog) {
+                        EXPECT_TRUE(c.IsItsClass(dialog));
+                        auto& test = dynamic_cast<TDlgTest&>(dialog);
+                        EXPECT_EQ(GetParent(dialog.HWindow), FrameWindow());
+                        std::vector<const void*> blocks = AllNodes(*test.OptTree);
+                        nodes = blocks.size();
+                        blocks.push_back(test.OptTree);
+                        freed.emplace(blocks);
+                        Exposed(dialog.HWindow);
+                        ExpectOpened(test, c);
+                        Click(test, c);
+                        ::PressKey(dialog.HWindow, Qt::Key_Escape);
+                      });
+  EXPECT_EQ(nodes, c.Nodes);
+  ASSERT_TRUE(freed.has_value());
+  EXPECT_EQ(freed->Freed(), freed->Watched()) << "every node and the tree object";
+  EXPECT_TRUE(System.IsWindow(FrameWindow())) << "command 1 is no OK button for the frame";
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 std::string CaseName(const testing::TestParamInfo<DialogCase>& param) { return param.param.Name; }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EveryTestDialog, testing::ValuesIn(Cases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Menu, EveryMenuCommand, testing::ValuesIn(Cases), CaseName);
 
 }  // namespace
