@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/application/dialog_library_classes.h"
 #include "platform/application/frame_window.h"
 #include "platform/window_system.h"
 
@@ -16,8 +15,6 @@ TApplication* Current = nullptr;
 }  // namespace
 
 void SetStartupInfo(const TStartupInfo& info) { Startup = info; }
-
-const TStartupInfo& StartupInfo() { return Startup; }
 
 TApplication::TApplication(const char* name) : TApplication(name, Startup.Resources) {}
 
@@ -72,13 +69,10 @@ bool TApplication::ProcessAppMsg(const MSG& msg) {
 
 void TApplication::EnableBWCC(bool enable, UINT) {
   DialogLibraryEnabled = enable;
-  if (enable) {
-    RegisterDialogLibraryClasses();
+  if (enable)
     TheWindowSystem().RegisterDialogLibrary(Resources());
-  } else {
-    UnregisterDialogLibraryClasses();
+  else
     TheWindowSystem().UnregisterDialogLibrary();
-  }
 }
 
 void TApplication::EnableCtl3d(bool) {}

@@ -22,7 +22,6 @@ struct TStartupInfo {
 };
 
 void SetStartupInfo(const TStartupInfo& info);
-const TStartupInfo& StartupInfo();
 
 class TApplication : public TModule, public TEventHandler {
  public:
@@ -53,8 +52,10 @@ class TApplication : public TModule, public TEventHandler {
   // holds the window it is for; true when the frame took it.
   virtual bool ProcessAppMsg(const MSG& msg);
 
-  // The dialog control library: registers its window classes for the
-  // program's dialogs (language is the library's language, 0 for the default).
+  // The dialog control library: registers its window classes ("bordlg",
+  // "bordlg_gray", "BorShade", "BorStatic", "BorBtn") with the window system
+  // for the program's dialogs, drawn with the application's resources
+  // (language is the library's language, 0 for the default).
   void EnableBWCC(bool enable = true, UINT language = 0);
   // The 3-D control library does not exist on this platform: the program
   // runs without it, as it would where the library is missing.
