@@ -111,3 +111,24 @@ TEST_F(ShellTest, PopupTitleShowsAnEmptyHintAndClosingTheMenuClearsIt) {
   CloseMenu();
   EXPECT_EQ(StatusBar().GetHintText(), "");
 }
+
+// Without menu selection tracking the frame shows no hints.
+class UntrackedApp : public TApplication {
+ public:
+  void InitMainWindow() override {
+    auto* frame = new TDecoratedFrame(nullptr, "Untracked", new TWindow(nullptr), false);
+    frame->AssignMenu(IDM_MAIN);
+    frame->Insert(*new TStatusBar(frame), TDecoratedFrame::Bottom);
+    MainWindow = frame;
+  }
+};
+
+TEST_F(ShellTest, FrameWithoutTrackingShowsNoHints) {
+  Construct(SW_SHOWNORMAL, std::make_unique<UntrackedApp>());
+  App().InitInstance();
+  StatusBar().SetHintText("Ready");
+  Highlight(0, 0);
+  EXPECT_EQ(StatusBar().GetHintText(), "Ready");
+  CloseMenu();
+  EXPECT_EQ(StatusBar().GetHintText(), "Ready");
+}

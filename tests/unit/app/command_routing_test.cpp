@@ -41,6 +41,8 @@ class RouteFrame : public TFrameWindow {
  public:
   RouteFrame() : TFrameWindow(nullptr, "Frame") {}
   std::string Who = "frame";
+  bool MayClose = true;
+  bool CanClose() override { return MayClose; }
   static const TResponseTable& ResponseTable() {
     static const TResponseTable table(
         &TFrameWindow::ResponseTable(),
@@ -121,6 +123,13 @@ TEST_F(CommandRouteTest, ExitIsTheFramesOwnAndClosesIt) {
   EXPECT_EQ(Send(CM_EXIT), Route{});
   EXPECT_EQ(frame->HWindow, nullptr);
   EXPECT_EQ(inner->HWindow, nullptr);
+}
+
+TEST_F(CommandRouteTest, FrameThatMayNotCloseStaysOpen) {
+  frame->MayClose = false;
+  Send(CM_EXIT);
+  System.SendMessage(frame->HWindow, WM_CLOSE, 0, 0);
+  EXPECT_NE(frame->HWindow, nullptr);
 }
 
 }  // namespace
