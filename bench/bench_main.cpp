@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
 #include <vector>
 
 #include "bench/control_view.h"
@@ -38,11 +41,16 @@ int main(int argc, char** argv) {
   QtWindowSystem system;
   const WindowSystemScope scope(system);
 
-  ControlView control(system);
-  PeerView peer(system);
-  RegisterScenarios(control, peer);
-  RatioTable table(ScenarioRows());
-  benchmark::RunSpecifiedBenchmarks(&table);
+  try {
+    ControlView control(system);
+    PeerView peer(system);
+    RegisterScenarios(control, peer);
+    RatioTable table(ScenarioRows());
+    benchmark::RunSpecifiedBenchmarks(&table);
+  } catch (const std::exception& error) {
+    std::cerr << "Benchmark failed: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 
 #include "bench/heap_in_use.h"
 #include "bench/qt_input.h"
@@ -129,10 +130,10 @@ void RunTimed(benchmark::State& state, BenchView& view, const Scenario& scenario
     const auto start = std::chrono::steady_clock::now();
     const bool worked = scenario.Act(view, target);
     const auto end = std::chrono::steady_clock::now();
-    if (!worked || view.TakePaintCount() == 0) {
-      state.SkipWithError(worked ? "nothing was painted" : "the operation had no effect");
-      break;
-    }
+    // A run that measured nothing it claims to measure must not give a number.
+    if (!worked || view.TakePaintCount() == 0)
+      throw std::runtime_error(scenario.Id + ": " +
+                               (worked ? "nothing was painted" : "the operation had no effect"));
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
   view.Close();
@@ -146,7 +147,7 @@ void RunHeap(benchmark::State& state, BenchView& view, DataSet data) {
     const size_t empty = HeapInUse();
     Reopen(view, data);
     const size_t full = HeapInUse();
-    perNode = static_cast<double>(full - empty) / view.NodeCount();
+    perNode = (static_cast<double>(full) - static_cast<double>(empty)) / view.NodeCount();
     view.Close();
   }
   state.counters["bytes_per_node"] = perNode;
