@@ -1,7 +1,8 @@
 #pragma once
 // Tells which of a set of heap objects have been deleted since the watch
 // began: the GUI tests' global operator delete marks them. One watch at a
-// time, on the thread that made it.
+// time, on the thread that made it. Under valgrind the test's operator
+// delete stays in use only with --soname-synonyms=somalloc=nouserintercepts.
 
 #include <cstddef>
 #include <vector>
