@@ -1,4 +1,6 @@
-#include "platform/qt/dialog_library_controls.h"
+// The dialog control library on the Qt backend: the grey dialog classes
+// "bordlg_gray" and "bordlg" (a lighter steel), the sunken group frame
+// "BorShade", the text "BorStatic" and the button "BorBtn".
 
 #include <utility>
 
@@ -8,6 +10,7 @@
 #include "platform/qt/dialog_library_look.h"
 #include "platform/qt/dialog_library_shade.h"
 #include "platform/qt/dialog_library_text.h"
+#include "platform/qt/qt_window_system.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ constexpr const char* ButtonClass = "BorBtn";
 
 }  // namespace
 
-void RegisterDialogLibraryControls(const ResourceFile& resources) {
+void QtWindowSystem::RegisterDialogLibrary(const ResourceFile& resources) {
   RegisterDialogClass(GreyDialogClass, LibraryFaceColor);
   RegisterDialogClass(SteelDialogClass, LibrarySteelColor);
   RegisterControlClass(ShadeClass, [](DWORD, const QString&, QWidget* parent,
@@ -34,7 +37,7 @@ void RegisterDialogLibraryControls(const ResourceFile& resources) {
   });
 }
 
-void UnregisterDialogLibraryControls() {
+void QtWindowSystem::UnregisterDialogLibrary() {
   for (const char* name : {GreyDialogClass, SteelDialogClass}) UnregisterDialogClass(name);
   for (const char* name : {ShadeClass, StaticClass, ButtonClass}) UnregisterControlClass(name);
 }

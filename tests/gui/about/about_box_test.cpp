@@ -15,7 +15,6 @@
 #include "platform/dialogs/module_resources.h"
 #include "platform/qt/dialog_library_button.h"
 #include "platform/qt/dialog_library_button_face.h"
-#include "platform/qt/dialog_library_controls.h"
 #include "platform/qt/dialog_library_look.h"
 #include "platform/qt/dialog_library_shade.h"
 #include "platform/qt/dialog_library_text.h"
@@ -73,8 +72,8 @@ void PrintTo(const AboutTexts& texts, std::ostream* out) {
 
 class AboutBoxTest : public DialogTest {
  protected:
-  void SetUp() override { RegisterDialogLibraryControls(ModuleResources(nullptr)); }
-  void TearDown() override { UnregisterDialogLibraryControls(); }
+  void SetUp() override { System.RegisterDialogLibrary(ModuleResources(nullptr)); }
+  void TearDown() override { System.UnregisterDialogLibrary(); }
 
   AboutTexts TextsOf(HWND dialog) const {
     return {TextOf(System.GetDlgItem(dialog, IDC_ABOUT_VERSION)),
