@@ -5,7 +5,8 @@
 namespace {
 
 const TDlgTest::Variant Normal{"Test1 - Option Tree", 1, 1, BuildProductTree, BoxStyle::WithBoxes};
-const TDlgTest::Variant Capacity{"Test1 - Option Tree", 1, 0, BuildNumberedGroups, BoxStyle::WithBoxes};
+const TDlgTest::Variant Capacity{"Test1 - Option Tree", 1, 0, BuildNumberedGroups,
+                                 BoxStyle::WithBoxes};
 
 }  // namespace
 

@@ -5,7 +5,8 @@
 namespace {
 
 const TDlgTest::Variant Normal{"Test2 - Option List", 0, 1, BuildProductList, BoxStyle::WithBoxes};
-const TDlgTest::Variant Capacity{"Test2 - Option List", 0, 1, BuildNumberedList, BoxStyle::WithBoxes};
+const TDlgTest::Variant Capacity{"Test2 - Option List", 0, 1, BuildNumberedList,
+                                 BoxStyle::WithBoxes};
 
 }  // namespace
 

@@ -5,7 +5,8 @@
 namespace {
 
 const TDlgTest::Variant Normal{"Test3 - Tree View", 1, 1, BuildProductTree, BoxStyle::WithoutBoxes};
-const TDlgTest::Variant Capacity{"Test3 - Tree View", 1, 1, BuildNumberedGroups, BoxStyle::WithoutBoxes};
+const TDlgTest::Variant Capacity{"Test3 - Tree View", 1, 1, BuildNumberedGroups,
+                                 BoxStyle::WithoutBoxes};
 
 }  // namespace
 

@@ -5,7 +5,8 @@
 namespace {
 
 const TDlgTest::Variant Normal{"Test4 - List Box", 0, 1, BuildProductList, BoxStyle::WithoutBoxes};
-const TDlgTest::Variant Capacity{"Test4 - List Box", 0, 1, BuildNumberedList, BoxStyle::WithoutBoxes};
+const TDlgTest::Variant Capacity{"Test4 - List Box", 0, 1, BuildNumberedList,
+                                 BoxStyle::WithoutBoxes};
 
 }  // namespace
 

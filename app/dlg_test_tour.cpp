@@ -8,7 +8,9 @@ namespace {
 
 bool IsCollapsedGroup(const TOptNode& node) { return node.Children.Count() > 0 && !node.Expanded; }
 
-bool IsActiveItem(const TOptNode& node) { return node.Children.Count() == 0 && node.Kind == KindActive; }
+bool IsActiveItem(const TOptNode& node) {
+  return node.Children.Count() == 0 && node.Kind == KindActive;
+}
 
 TOptNode* FirstVisible(const TOptTree& tree, bool (*wanted)(const TOptNode&)) {
   for (TOptNode* node = tree.FirstVisible(); node != nullptr; node = tree.NextVisible(node))
@@ -17,7 +19,8 @@ TOptNode* FirstVisible(const TOptTree& tree, bool (*wanted)(const TOptNode&)) {
 }
 
 // A click in the middle of a part of a node's line, if that is in view.
-void Click(TOptTree& tree, const TOptNode* node, void (TOptTree::*part)(const TOptNode*, TRect&) const) {
+void Click(TOptTree& tree, const TOptNode* node,
+           void (TOptTree::*part)(const TOptNode*, TRect&) const) {
   if (node == nullptr) return;
   TRect rect;
   (tree.*part)(node, rect);

@@ -9,5 +9,6 @@ TMyOptTree::TMyOptTree(TWindow* parent, int16_t leafMarkers, int16_t invalidateC
 
 void TMyOptTree::SelectionChanged(TOptNode* node) {
   const HWND dialog = ::GetParent(HWindow);
-  ::SetWindowText(::GetDlgItem(dialog, IDC_DESCRIPTION), static_cast<TMyOptNode*>(node)->Description);
+  ::SetWindowText(::GetDlgItem(dialog, IDC_DESCRIPTION),
+                  static_cast<TMyOptNode*>(node)->Description);
 }

@@ -62,7 +62,8 @@ TDialog::~TDialog() {
 bool TDialog::Create() {
   if (HWindow) return true;
   const std::optional<DialogTemplate> dialog = LoadDialogTemplate(Resources, TemplateName);
-  if (!dialog) throw TXWindow("dialog " + NameOf(TemplateName) + " (no such template, or a damaged one)");
+  if (!dialog)
+    throw TXWindow("dialog " + NameOf(TemplateName) + " (no such template, or a damaged one)");
   const TSize base = TemplateBaseUnits(*dialog);
   CreateWindowFrom(*dialog, base);
   CreateControls(*dialog, base);
@@ -85,7 +86,8 @@ void TDialog::CreateWindowFrom(const DialogTemplate& dialog, TSize base) {
   Attr.W = place.Width();
   Attr.H = place.Height();
   Title = dialog.Caption;
-  if (!dialog.WindowClass.IsOrdinal()) ClassBackground = DialogClassBackground(dialog.WindowClass.Name());
+  if (!dialog.WindowClass.IsOrdinal())
+    ClassBackground = DialogClassBackground(dialog.WindowClass.Name());
 
   CREATESTRUCT cs;
   cs.ExStyle = Attr.ExStyle;
@@ -107,8 +109,9 @@ void TDialog::CreateControls(const DialogTemplate& dialog, TSize base) {
     CREATESTRUCT cs = ControlSpec(item, base, HWindow);
     if (system.CreateWindowEx(cs, nullptr)) continue;
     const std::string className = cs.ClassName.empty() ? NameOf(item.WindowClass) : cs.ClassName;
-    std::cerr << "Dialog " << NameOf(TemplateName) << ": control " << item.Id << " has the unknown class \""
-              << className << "\"; an empty placeholder stands in its place\n";
+    std::cerr << "Dialog " << NameOf(TemplateName) << ": control " << item.Id
+              << " has the unknown class \"" << className
+              << "\"; an empty placeholder stands in its place\n";
     cs.ClassName = "STATIC";
     cs.Title.clear();
     cs.Style = WS_CHILD | (item.Style & WS_VISIBLE);
@@ -188,7 +191,8 @@ bool TDialog::ComesFromThisDialog(LPARAM sender) const {
 }
 
 const TResponseTable& TDialog::ResponseTable() {
-  static const TResponseTable table(&TWindow::ResponseTable(), {OnMessage(WM_CLOSE, &TDialog::EvClose)});
+  static const TResponseTable table(&TWindow::ResponseTable(),
+                                    {OnMessage(WM_CLOSE, &TDialog::EvClose)});
   return table;
 }
 

@@ -10,7 +10,8 @@ TStatic::TStatic(TWindow* parent, int resourceId, int textLimit, TModule* module
 
 void TStatic::SetText(const char* text) {
   std::string shown = text ? text : "";
-  if (TextLimit > 0 && shown.size() >= static_cast<size_t>(TextLimit)) shown.resize(static_cast<size_t>(TextLimit) - 1);
+  if (TextLimit > 0 && shown.size() >= static_cast<size_t>(TextLimit))
+    shown.resize(static_cast<size_t>(TextLimit) - 1);
   SetWindowText(shown.c_str());
 }
 

@@ -63,7 +63,8 @@ void RunCommandWithSteps(const std::function<void()>& command,
       &context,
       [&steps] {
         QWidget* modal = QApplication::activeModalWidget();
-        TWindow* object = modal ? Installed().GetWindowObject(WindowOfWidget(Installed(), modal)) : nullptr;
+        TWindow* object =
+            modal ? Installed().GetWindowObject(WindowOfWidget(Installed(), modal)) : nullptr;
         auto* dialog = dynamic_cast<TDialog*>(object);
         if (dialog == nullptr) {
           ADD_FAILURE() << "the command runs no dialog";
@@ -121,9 +122,13 @@ std::vector<HWND> Children(HWND window) {
 
 void Exposed(HWND dialog) { ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(dialog))); }
 
-void ClickLabel(TOptTree& tree, const std::string& label) { ClickPart(tree, &TOptTree::TextRect, label); }
+void ClickLabel(TOptTree& tree, const std::string& label) {
+  ClickPart(tree, &TOptTree::TextRect, label);
+}
 
-void ClickBox(TOptTree& tree, const std::string& label) { ClickPart(tree, &TOptTree::BoxRect, label); }
+void ClickBox(TOptTree& tree, const std::string& label) {
+  ClickPart(tree, &TOptTree::BoxRect, label);
+}
 
 void ClickButton(TOptTree& tree, const std::string& label) {
   ClickPart(tree, &TOptTree::ButtonRect, label);
@@ -143,6 +148,7 @@ void SaveScreenshot(HWND dialog, const std::string& name) {
   const QByteArray folder = qgetenv("ZORVEX_TEST_OUTPUT");
   const QString directory = folder.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(folder);
   ASSERT_TRUE(QDir().mkpath(directory));
-  const std::string path = QDir(directory).filePath(QString::fromStdString(name + ".png")).toStdString();
+  const std::string path =
+      QDir(directory).filePath(QString::fromStdString(name + ".png")).toStdString();
   EXPECT_TRUE(Installed().SaveScreenshot(dialog, path)) << path;
 }

@@ -2,9 +2,9 @@
 // width, rounded half up, and the cell height; each coordinate converts on
 // its own, rounded as MulDiv rounds.
 
-#include <gtest/gtest.h>
-
 #include "platform/dialogs/dialog_units.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -29,7 +29,8 @@ TEST(DialogUnitsTest, BaseUnitsAreTheRoundedAverageWidthAndTheCellHeight) {
   };
   for (const Case& c : {Case{416, 16, {8, 16}}, Case{337, 15, {6, 15}}, Case{338, 15, {7, 15}},
                         Case{0, 0, {0, 0}}}) {
-    EXPECT_EQ(BaseUnitsOf(AlphabetFont(c.AlphabetWidth, c.CellHeight)).cx, c.Base.cx) << c.AlphabetWidth;
+    EXPECT_EQ(BaseUnitsOf(AlphabetFont(c.AlphabetWidth, c.CellHeight)).cx, c.Base.cx)
+        << c.AlphabetWidth;
     EXPECT_EQ(BaseUnitsOf(AlphabetFont(c.AlphabetWidth, c.CellHeight)).cy, c.Base.cy);
   }
 }

@@ -29,7 +29,8 @@ size_t FreedBlocks::Freed() const {
 // Allocates nothing: it runs inside operator delete.
 void FreedBlocks::Mark(const void* block) {
   const auto found = std::lower_bound(Blocks.begin(), Blocks.end(), block);
-  if (found != Blocks.end() && *found == block) IsFreed[static_cast<size_t>(found - Blocks.begin())] = 1;
+  if (found != Blocks.end() && *found == block)
+    IsFreed[static_cast<size_t>(found - Blocks.begin())] = 1;
 }
 
 // The replaceable allocation functions of the whole test program; the array

@@ -29,7 +29,8 @@ constexpr const char* PlaceholderText = "pos and size of the option tree control
 enum class Kind { DefaultButton, Static, GroupBox, Other };
 
 Kind KindOf(QWidget* widget) {
-  if (auto* button = qobject_cast<QPushButton*>(widget)) return button->isDefault() ? Kind::DefaultButton : Kind::Other;
+  if (auto* button = qobject_cast<QPushButton*>(widget))
+    return button->isDefault() ? Kind::DefaultButton : Kind::Other;
   if (qobject_cast<QGroupBox*>(widget)) return Kind::GroupBox;
   if (dynamic_cast<StaticControl*>(widget)) return Kind::Static;
   return Kind::Other;
@@ -53,7 +54,8 @@ TEST_F(TemplateDialogTest, TheTemplatesControlsComeInOrderWithTheirIdsTextsStyle
        InPixels(155, 10, 34, 14)},
       {IDC_DESCRIPTION, Kind::Static, "", WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX,
        InPixels(17, 143, 122, 36)},
-      {-1, Kind::GroupBox, "Description", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, InPixels(10, 128, 135, 58)},
+      {-1, Kind::GroupBox, "Description", WS_CHILD | WS_VISIBLE | BS_GROUPBOX,
+       InPixels(10, 128, 135, 58)},
       {IDC_OPTTREE_PLACEHOLDER, Kind::Static, PlaceholderText,
        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | SS_CENTER, InPixels(10, 10, 135, 107)},
   };
@@ -193,7 +195,9 @@ TEST_F(TemplateDialogTest, ChildObjectsAreBoundToTheirControlsAndTextsGoBothWays
     EXPECT_EQ(description->HWindow, dialog->GetDlgItem(IDC_DESCRIPTION));
     EXPECT_EQ(GetParent(description->HWindow), window);
     const QRect place = InPixels(17, 143, 122, 36);
-    EXPECT_EQ(QRect(description->Attr.X, description->Attr.Y, description->Attr.W, description->Attr.H), place);
+    EXPECT_EQ(
+        QRect(description->Attr.X, description->Attr.Y, description->Attr.W, description->Attr.H),
+        place);
 
     description->SetText("Fish & Chips");
     char text[64];
@@ -225,7 +229,8 @@ TEST_F(TemplateDialogTest, MissingAndDamagedTemplatesAreClearErrors) {
       dialog.Execute();
       ADD_FAILURE() << "no error";
     } catch (const TXWindow& error) {
-      EXPECT_NE(std::string(error.what()).find(name.IsOrdinal() ? "#4711" : "nosuch"), std::string::npos)
+      EXPECT_NE(std::string(error.what()).find(name.IsOrdinal() ? "#4711" : "nosuch"),
+                std::string::npos)
           << error.what();
     }
   }
@@ -240,11 +245,12 @@ class Gauge : public CustomControl {
 };
 
 TEST_F(TemplateDialogTest, RegisteredClassesAreMadeAndUnknownOnesLeaveAPlaceholder) {
-  RegisterControlClass("TestGauge", [](DWORD, const QString& text, QWidget* parent, std::function<void()>) {
-    auto* gauge = new Gauge(parent);
-    Gauge::Texts = {text};
-    return gauge;
-  });
+  RegisterControlClass("TestGauge",
+                       [](DWORD, const QString& text, QWidget* parent, std::function<void()>) {
+                         auto* gauge = new Gauge(parent);
+                         Gauge::Texts = {text};
+                         return gauge;
+                       });
   const std::vector<uint8_t> bytes = DialogTemplateBytes(
       "Custom", {{"BUTTON", IDOK, "OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 4, 4, 30, 12},
                  {"NoSuchClass", 5, "lost", WS_CHILD | WS_VISIBLE, 4, 20, 40, 10},

@@ -56,25 +56,30 @@ struct DialogCase {
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.Name; }
 
 const DialogCase Cases[] = {
-    {"Test1", Make<TDlgTest1>, IsA<TDlgTest1>, 0, 1, 0, "Test1 - Option Tree", 1, 1, 13, 6, "Choose One Utility",
-     "Gridwell Calc for Windows", "Penmark Writer", "Word Processor with mail merge"},
-    {"Test1Capacity", Make<TDlgTest1>, IsA<TDlgTest1>, 1, 2, 0, "Test1 - Option Tree", 1, 0, 10010, 10, "    0-  999", "    1",
-     "    2", "    2"},
-    {"Test2", Make<TDlgTest2>, IsA<TDlgTest2>, 0, 1, 1, "Test2 - Option List", 0, 1, 13, 13, nullptr, "Penmark Writer",
-     "Quillon Compiler", "Compiler with the very latest language features"},
-    {"Test2Capacity", Make<TDlgTest2>, IsA<TDlgTest2>, 1, 2, 1, "Test2 - Option List", 0, 1, 10000, 10000, nullptr, "Node 1",
-     "Node 3", "Node 3"},
-    {"Test3", Make<TDlgTest3>, IsA<TDlgTest3>, 0, 1, 2, "Test3 - Tree View", 1, 1, 13, 6, "Choose One Utility", nullptr,
-     "Software Products", "All software products available are listed here"},
-    {"Test3Capacity", Make<TDlgTest3>, IsA<TDlgTest3>, 1, 2, 2, "Test3 - Tree View", 1, 1, 10010, 10, " 1000- 1999", nullptr,
-     " 1000- 1999", " 1000- 1999"},
-    {"Test4", Make<TDlgTest4>, IsA<TDlgTest4>, 0, 1, 3, "Test4 - List Box", 0, 1, 13, 13, nullptr, nullptr, "Daymark Planner",
-     "Utility reminding you of all your meetings"},
-    {"Test4Capacity", Make<TDlgTest4>, IsA<TDlgTest4>, 1, 2, 3, "Test4 - List Box", 0, 1, 10000, 10000, nullptr, nullptr,
-     "Node 5", "Node 5"},
+    {"Test1", Make<TDlgTest1>, IsA<TDlgTest1>, 0, 1, 0, "Test1 - Option Tree", 1, 1, 13, 6,
+     "Choose One Utility", "Gridwell Calc for Windows", "Penmark Writer",
+     "Word Processor with mail merge"},
+    {"Test1Capacity", Make<TDlgTest1>, IsA<TDlgTest1>, 1, 2, 0, "Test1 - Option Tree", 1, 0, 10010,
+     10, "    0-  999", "    1", "    2", "    2"},
+    {"Test2", Make<TDlgTest2>, IsA<TDlgTest2>, 0, 1, 1, "Test2 - Option List", 0, 1, 13, 13,
+     nullptr, "Penmark Writer", "Quillon Compiler",
+     "Compiler with the very latest language features"},
+    {"Test2Capacity", Make<TDlgTest2>, IsA<TDlgTest2>, 1, 2, 1, "Test2 - Option List", 0, 1, 10000,
+     10000, nullptr, "Node 1", "Node 3", "Node 3"},
+    {"Test3", Make<TDlgTest3>, IsA<TDlgTest3>, 0, 1, 2, "Test3 - Tree View", 1, 1, 13, 6,
+     "Choose One Utility", nullptr, "Software Products",
+     "All software products available are listed here"},
+    {"Test3Capacity", Make<TDlgTest3>, IsA<TDlgTest3>, 1, 2, 2, "Test3 - Tree View", 1, 1, 10010,
+     10, " 1000- 1999", nullptr, " 1000- 1999", " 1000- 1999"},
+    {"Test4", Make<TDlgTest4>, IsA<TDlgTest4>, 0, 1, 3, "Test4 - List Box", 0, 1, 13, 13, nullptr,
+     nullptr, "Daymark Planner", "Utility reminding you of all your meetings"},
+    {"Test4Capacity", Make<TDlgTest4>, IsA<TDlgTest4>, 1, 2, 3, "Test4 - List Box", 0, 1, 10000,
+     10000, nullptr, nullptr, "Node 5", "Node 5"},
 };
 
-std::string DescriptionOf(const TOptNode* node) { return static_cast<const TMyOptNode*>(node)->Description; }
+std::string DescriptionOf(const TOptNode* node) {
+  return static_cast<const TMyOptNode*>(node)->Description;
+}
 
 HWND DescriptionText(const TDialog& dialog) { return dialog.GetDlgItem(IDC_DESCRIPTION); }
 
@@ -160,7 +165,8 @@ class ObservedDlgTest1 : public TDlgTest1 {
  public:
   using TDlgTest1::TDlgTest1;
   void CleanupWindow() override {
-    WindowsStood = TheWindowSystem().IsWindow(HWindow) && TheWindowSystem().IsWindow(OptTree->HWindow);
+    WindowsStood =
+        TheWindowSystem().IsWindow(HWindow) && TheWindowSystem().IsWindow(OptTree->HWindow);
     TDlgTest1::CleanupWindow();
     FreedByCleanup = Freed ? Freed->Freed() : 0;
   }
@@ -244,7 +250,9 @@ TEST_F(TestDialogTest, TheProductTreeAnswersClicksByItsRules) {
         {"Kestrix Compiler", StateUnchecked}},
        "All software products available are listed here"},
       {"each selection replaces the description",
-       {{Part::Button, "Choose One Utility"}, {Part::Label, "Toolvane Desk"}, {Part::Label, "Software Products"}},
+       {{Part::Button, "Choose One Utility"},
+        {Part::Label, "Toolvane Desk"},
+        {Part::Label, "Software Products"}},
        {},
        "All software products available are listed here"},
   };
@@ -258,9 +266,11 @@ TEST_F(TestDialogTest, TheProductTreeAnswersClicksByItsRules) {
         if (step.On == Part::Label) ClickLabel(tree, step.Node);
         if (step.On == Part::Box) ClickBox(tree, step.Node);
         if (step.On == Part::Button) ClickButton(tree, step.Node);
-        EXPECT_EQ(TextOf(DescriptionText(dialog)), DescriptionOf(FindNode(tree, step.Node))) << step.Node;
+        EXPECT_EQ(TextOf(DescriptionText(dialog)), DescriptionOf(FindNode(tree, step.Node)))
+            << step.Node;
       }
-      for (const auto& [label, state] : scenario.States) EXPECT_EQ(FindNode(tree, label)->CheckState, state) << label;
+      for (const auto& [label, state] : scenario.States)
+        EXPECT_EQ(FindNode(tree, label)->CheckState, state) << label;
       EXPECT_EQ(TextOf(DescriptionText(dialog)), scenario.Description);
     });
   }
