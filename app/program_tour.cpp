@@ -27,6 +27,7 @@ const std::vector<TourShot>& ProgramTourShots() {
       {.Name = "capacity-tree-view-clicked", .Command = CM_CAPTREEVIEW, .Prepare = ClickThroughTestDialog},
       {.Name = "capacity-list-box", .Command = CM_CAPLISTBOX},
       {.Name = "capacity-list-box-clicked", .Command = CM_CAPLISTBOX, .Prepare = ClickThroughTestDialog},
+      {.Name = "about", .Command = CM_ABOUT},
   };
   return shots;
 }

@@ -26,7 +26,8 @@ const TResponseTable& zorvexApp::ResponseTable() {
        OnCommand(CM_CAPLISTBOX, &zorvexApp::CmCapListBox),
        OnCommand(CM_CAPOPTIONLIST, &zorvexApp::CmCapOptionList),
        OnCommand(CM_ASLISTBOX, &zorvexApp::CmAsListBox),
-       OnCommand(CM_CAPOPTIONTREE, &zorvexApp::CmCapOptionTree)});
+       OnCommand(CM_CAPOPTIONTREE, &zorvexApp::CmCapOptionTree),
+       OnCommand(CM_ABOUT, &zorvexApp::CmAbout)});
   return table;
 }
 

@@ -29,4 +29,7 @@ class zorvexApp : public TApplication {
   void CmCapOptionList();
   void CmCapTreeView();
   void CmCapListBox();
+
+  // The About box (about_command.cpp).
+  void CmAbout();
 };

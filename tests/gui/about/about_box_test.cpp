@@ -1,6 +1,8 @@
 // The About box on the Qt backend with the dialog control library: the texts
 // it reads from the version resource, how it ends, and what it looks like.
 
+#include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <cstdio>
@@ -19,8 +21,10 @@
 #include "platform/qt/dialog_library_shade.h"
 #include "platform/qt/dialog_library_text.h"
 #include "platform/qt/rgba_image.h"
+#include "platform/winapi.h"
 #include "resources/resource_ids.h"
 #include "tests/gui/dialogs/dialog_fixture.h"
+#include "tests/gui/shell/shell_fixture.h"
 
 namespace {
 
@@ -70,16 +74,23 @@ void PrintTo(const AboutTexts& texts, std::ostream* out) {
        << "\"}";
 }
 
+AboutTexts TextsOf(HWND dialog) {
+  return {TextOf(GetDlgItem(dialog, IDC_ABOUT_VERSION)),
+          TextOf(GetDlgItem(dialog, IDC_ABOUT_COPYRIGHT)),
+          TextOf(GetDlgItem(dialog, IDC_ABOUT_SPECIAL_BUILD))};
+}
+
+std::string OwnCopyright() {
+  const ProjectRCVersion version(nullptr);
+  const char* copyright = "";
+  EXPECT_TRUE(version.GetLegalCopyright(copyright));
+  return copyright;
+}
+
 class AboutBoxTest : public DialogTest {
  protected:
   void SetUp() override { System.RegisterDialogLibrary(ModuleResources(nullptr)); }
   void TearDown() override { System.UnregisterDialogLibrary(); }
-
-  AboutTexts TextsOf(HWND dialog) const {
-    return {TextOf(System.GetDlgItem(dialog, IDC_ABOUT_VERSION)),
-            TextOf(System.GetDlgItem(dialog, IDC_ABOUT_COPYRIGHT)),
-            TextOf(System.GetDlgItem(dialog, IDC_ABOUT_SPECIAL_BUILD))};
-  }
 
   // Runs an About box; the steps get its window once it is on the screen.
   int RunAbout(zorvexAboutDlg& about, const std::function<void(HWND)>& steps) {
@@ -98,13 +109,6 @@ class AboutBoxTest : public DialogTest {
 
   QWidget* Control(HWND dialog, int id) const { return Widget(System.GetDlgItem(dialog, id)); }
 };
-
-std::string OwnCopyright() {
-  const ProjectRCVersion version(nullptr);
-  const char* copyright = "";
-  EXPECT_TRUE(version.GetLegalCopyright(copyright));
-  return copyright;
-}
 
 TEST_F(AboutBoxTest, ShowsTheProgramsOwnVersionResourceTheSameEachTime) {
   const AboutTexts expected{"zorvex Version 1.0", OwnCopyright(), ""};
@@ -212,6 +216,45 @@ TEST_F(AboutBoxTest, LooksLikeTheLibrarysDialog) {
     EXPECT_EQ(shades, 1);
     SaveScreenshot(dialog, "about-box");
   });
+}
+
+// The About box in the running program, through its menu item.
+class AboutCommandTest : public ShellTest {
+ protected:
+  static constexpr int HelpPopup = 3;
+  static constexpr int AboutItem = 0;
+};
+
+TEST_F(AboutCommandTest, HelpAboutOpensTheBoxOverTheFrameTheSameEachTime) {
+  Start();
+  const AboutTexts expected{"zorvex Version 1.0", OwnCopyright(), ""};
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    AboutTexts shown;
+    RunCommandWithSteps([&] { Choose(HelpPopup, AboutItem); },
+                        [&](TDialog& dialog) {
+                          EXPECT_NE(dynamic_cast<zorvexAboutDlg*>(&dialog), nullptr);
+                          EXPECT_EQ(GetParent(dialog.HWindow), FrameWindow());
+                          Exposed(dialog.HWindow);
+                          shown = TextsOf(dialog.HWindow);
+                          ClickOk(dialog.HWindow);
+                        });
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  EXPECT_TRUE(System.IsWindow(FrameWindow()));
+}
+
+TEST_F(AboutCommandTest, EveryMenuItemIsEnabled) {
+  Start();
+  for (int p = 0; p < MenuBar()->actions().size(); ++p) {
+    Highlight(p, -1);
+    for (const QAction* item : Popup(p)->actions())
+      if (!item->isSeparator()) {
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+      }
+    CloseMenu();
+  }
 }
 
 }  // namespace
