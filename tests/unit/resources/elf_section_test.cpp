@@ -1,9 +1,11 @@
 #include "platform/resources/elf_section.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include "platform/resources/resource_section_name.h"
 
@@ -64,7 +66,9 @@ class ElfBuilder {
 };
 
 std::string WriteFile(const std::vector<uint8_t>& bytes) {
-  const std::string path = testing::TempDir() + "elf_section_test.bin";
+  // One file per process: ctest runs the tests of this file side by side.
+  const std::string path =
+      testing::TempDir() + "elf_section_test_" + std::to_string(getpid()) + ".bin";
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;
