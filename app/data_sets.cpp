@@ -1,7 +1,9 @@
 #include "app/data_sets.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
+#include <cstring>
 
 #include "app/my_opt_node.h"
 #include "app/product_rows.h"
@@ -24,6 +26,56 @@ TMyOptNode* Group(const ProductRow& row, int16_t exclusive, int16_t expanded) {
 
 TMyOptNode* Item(const ProductRow& row, int16_t exclusive, int16_t checked, int16_t kind) {
   return Described(new TMyOptNode(row.Label, exclusive, checked, kind), row);
+}
+
+// The capacity sets number ten thousand labels; printf's parsing of the format
+// was most of the time it took to open them. Each writer gives what the
+// printf format in its comment gives.
+class LabelWriter {
+ public:
+  // "%*d": right-aligned in a field of at least width characters.
+  LabelWriter& Number(int value, int width) {
+    char digits[16];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    const int length = static_cast<int>(end - digits);
+    return Put(' ', width - length).Put(digits, length);
+  }
+  LabelWriter& Text(const char* text) { return Put(text, static_cast<int>(std::strlen(text))); }
+  // Ends the label, cut to the buffer as snprintf cuts it.
+  const char* Done() {
+    Buffer[Length] = '\0';
+    return Buffer;
+  }
+
+ private:
+  LabelWriter& Put(char c, int count) {
+    while (count-- > 0 && Length < Capacity) Buffer[Length++] = c;
+    return *this;
+  }
+  LabelWriter& Put(const char* text, int length) {
+    const int room = std::min(length, Capacity - Length);
+    std::memcpy(Buffer + Length, text, static_cast<size_t>(room));
+    Length += room;
+    return *this;
+  }
+
+  static constexpr int Capacity = TOptNode::TextSize - 1;
+  char Buffer[TOptNode::TextSize];
+  int Length = 0;
+};
+
+// "%5d-%5d". Each label lives in its writer, a temporary that lasts while
+// the node that copies it is made.
+const char* RangeLabel(LabelWriter&& label, int first, int last) {
+  return label.Number(first, 5).Text("-").Number(last, 5).Done();
+}
+
+// "%5d"
+const char* ItemLabel(LabelWriter&& label, int number) { return label.Number(number, 5).Done(); }
+
+// "Node %d"
+const char* NodeLabel(LabelWriter&& label, int number) {
+  return label.Text("Node ").Number(number, 0).Done();
 }
 
 int16_t KindFor(BoxStyle boxes, int16_t kindWithBoxes) {
@@ -82,15 +134,12 @@ void BuildProductList(TOptTree& tree, BoxStyle boxes) {
 
 void BuildNumberedGroups(TOptTree& tree, BoxStyle boxes) {
   const int16_t kind = KindFor(boxes, KindActive);
-  char label[TOptNode::TextSize];
   tree.InitRoots();
   for (int g = 0; g < 10; ++g) {
-    std::snprintf(label, sizeof label, "%5d-%5d", 1000 * g, 1000 * g + 999);
-    auto* group = new TMyOptNode(label, 0, 0);
+    auto* group = new TMyOptNode(RangeLabel({}, 1000 * g, 1000 * g + 999), 0, 0);
     group->InitChildren();
     for (int i = 0; i < 1000; ++i) {
-      std::snprintf(label, sizeof label, "%5d", 1000 * g + i);
-      group->AddChild(new TMyOptNode(label, 0, 1, kind));
+      group->AddChild(new TMyOptNode(ItemLabel({}, 1000 * g + i), 0, 1, kind));
     }
     group->Recompute();
     tree.AddRoot(group);
@@ -100,10 +149,8 @@ void BuildNumberedGroups(TOptTree& tree, BoxStyle boxes) {
 void BuildNumberedList(TOptTree& tree, BoxStyle boxes) {
   const int16_t kind = KindFor(boxes, KindActive);
   const int16_t checked = boxes == BoxStyle::WithBoxes ? 1 : 0;
-  char label[TOptNode::TextSize];
   tree.InitRoots();
   for (int n = 0; n < 10000; ++n) {
-    std::snprintf(label, sizeof label, "Node %d", n);
-    tree.AddRoot(new TMyOptNode(label, 0, checked, kind));
+    tree.AddRoot(new TMyOptNode(NodeLabel({}, n), 0, checked, kind));
   }
 }
