@@ -14,7 +14,9 @@
 #include "bench/peer_view.h"
 #include "bench/ratio_table.h"
 #include "bench/scenarios.h"
+#include "platform/application/application.h"
 #include "platform/qt/qt_window_system.h"
+#include "resources/embedded_resources.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
   QApplication::setStyle("Fusion");
   QtWindowSystem system;
   const WindowSystemScope scope(system);
+  SetStartupInfo({.CmdShow = SW_SHOWNORMAL, .Resources = EmbeddedResources()});
 
   try {
     ControlView control(system);

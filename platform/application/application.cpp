@@ -1,5 +1,7 @@
 #include "platform/application/application.h"
 
+#include <optional>
+
 #include <iostream>
 #include <stdexcept>
 #include <utility>
@@ -10,11 +12,17 @@
 namespace {
 
 TStartupInfo Startup;
+// The start-up resources as a file, for windows made while no application
+// object exists.
+std::optional<ResourceFile> StartupResources;
 TApplication* Current = nullptr;
 
 }  // namespace
 
-void SetStartupInfo(const TStartupInfo& info) { Startup = info; }
+void SetStartupInfo(const TStartupInfo& info) {
+  Startup = info;
+  StartupResources.emplace(info.Resources);
+}
 
 TApplication::TApplication(const char* name) : TApplication(name, Startup.Resources) {}
 
@@ -98,6 +106,7 @@ const ResourceFile& ResourcesOf(const TModule* module) {
   if (const auto* application = dynamic_cast<const TApplication*>(module))
     return application->Resources();
   if (Current != nullptr) return Current->Resources();
+  if (StartupResources) return *StartupResources;
   static const ResourceFile none(std::span<const uint8_t>{});
   return none;
 }

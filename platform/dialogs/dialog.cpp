@@ -8,7 +8,7 @@
 
 #include "platform/dialogs/dialog_classes.h"
 #include "platform/dialogs/dialog_units.h"
-#include "platform/dialogs/module_resources.h"
+#include "platform/application/application.h"
 #include "platform/winapi.h"
 #include "platform/window_exception.h"
 #include "platform/window_system.h"
@@ -44,7 +44,7 @@ CREATESTRUCT ControlSpec(const DialogItemTemplate& item, TSize base, HWND dialog
 }  // namespace
 
 TDialog::TDialog(TWindow* parent, ResourceId resource, TModule* module)
-    : TDialog(parent, std::move(resource), ModuleResources(module)) {
+    : TDialog(parent, std::move(resource), ResourcesOf(module)) {
   Module = module;
 }
 

@@ -3,11 +3,16 @@
 
 #include <QApplication>
 
+#include "platform/application/application.h"
+#include "resources/embedded_resources.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   // One style everywhere, so that bar sizes and control looks do not depend on the desktop.
   QApplication::setStyle("Fusion");
+  // Windows made without an application object take the program's resources.
+  SetStartupInfo({.CmdShow = SW_SHOWNORMAL, .Resources = EmbeddedResources()});
   return RUN_ALL_TESTS();
 }

@@ -14,7 +14,7 @@
 
 #include "app/project_rc_version.h"
 #include "app/zorvex_about_dlg.h"
-#include "platform/dialogs/module_resources.h"
+#include "platform/application/application.h"
 #include "platform/qt/dialog_library_button.h"
 #include "platform/qt/dialog_library_button_face.h"
 #include "platform/qt/dialog_library_look.h"
@@ -89,7 +89,7 @@ std::string OwnCopyright() {
 
 class AboutBoxTest : public DialogTest {
  protected:
-  void SetUp() override { System.RegisterDialogLibrary(ModuleResources(nullptr)); }
+  void SetUp() override { System.RegisterDialogLibrary(ResourcesOf(nullptr)); }
   void TearDown() override { System.UnregisterDialogLibrary(); }
 
   // Runs an About box; the steps get its window once it is on the screen.
@@ -183,7 +183,7 @@ TEST_F(AboutBoxTest, OkEnterEscapeAndCloseEndIt) {
 
 TEST_F(AboutBoxTest, ThePictureButtonShowsItsBitmapAndItsClickLeavesTheBoxOpen) {
   const std::optional<RgbaImage> bitmap =
-      LoadBitmapImage(ModuleResources(nullptr), IDB_ABOUT_PICTURE);
+      LoadBitmapImage(ResourcesOf(nullptr), IDB_ABOUT_PICTURE);
   ASSERT_TRUE(bitmap);
   zorvexAboutDlg about(nullptr, IDD_ABOUT);
   const int code = RunAbout(about, [&](HWND dialog) {

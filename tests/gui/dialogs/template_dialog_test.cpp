@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "platform/control_styles.h"
-#include "platform/dialogs/module_resources.h"
+#include "platform/application/application.h"
 #include "platform/dialogs/static_text.h"
 #include "platform/qt/control_classes.h"
 #include "platform/qt/qt_window_internals.h"
@@ -216,7 +216,7 @@ TEST_F(TemplateDialogTest, ChildObjectsAreBoundToTheirControlsAndTextsGoBothWays
 }
 
 TEST_F(TemplateDialogTest, MissingAndDamagedTemplatesAreClearErrors) {
-  const std::span<const uint8_t> whole = *ModuleResources(nullptr).Find(RT_DIALOG, "DLGTEST");
+  const std::span<const uint8_t> whole = *ResourcesOf(nullptr).Find(RT_DIALOG, "DLGTEST");
   for (size_t length = 0; length < whole.size(); ++length) {
     const std::vector<uint8_t> res = ResWithDialog(7, whole.first(length));
     const ResourceFile resources(res);
