@@ -10,16 +10,10 @@
 #include "platform/qt/cp1252_text.h"
 #include "platform/qt/qt_window_internals.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/qt/rgba_image.h"
 #include "platform/resources/dib_image.h"
 
 namespace {
-
-QImage ImageOf(const RgbaImage& image) {
-  // Rgba is laid out in memory as Qt's ARGB32.
-  const QImage view(reinterpret_cast<const uchar*>(image.Pixels.data()), image.Width, image.Height,
-                    QImage::Format_ARGB32);
-  return view.copy();
-}
 
 bool NobodyCanSee() {
   const QString platform = QGuiApplication::platformName();
@@ -58,7 +52,7 @@ void QtWindowSystem::SetWindowIcon(HWND window, const std::vector<RgbaImage>& im
   const WindowRecord* record = D->Find(window);
   if (record == nullptr || !record->Widget || record->IsChild()) return;
   QIcon icon;
-  for (const RgbaImage& image : images) icon.addPixmap(QPixmap::fromImage(ImageOf(image)));
+  for (const RgbaImage& image : images) icon.addPixmap(QPixmap::fromImage(QImageOf(image)));
   record->Widget->setWindowIcon(icon);
 }
 
