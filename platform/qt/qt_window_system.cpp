@@ -214,8 +214,11 @@ void QtWindowSystem::UpdateWindow(HWND window) { D->PaintNow(window); }
 void QtWindowSystem::ScrollWindow(HWND window, int dx, int dy) {
   const WindowRecord* record = D->Find(window);
   if (record == nullptr || !record->Frame) return;
-  record->Frame->Client().Screen().Scroll(dx, dy);
-  record->Frame->Client().update();
+  ClientArea& client = record->Frame->Client();
+  client.Screen().Scroll(dx, dy);
+  // Qt moves what it has shown the same way and asks only for the strip
+  // uncovered; the rectangle keeps child windows where they are.
+  client.scroll(dx, dy, client.rect());
 }
 
 std::unique_ptr<DrawingSurface> QtWindowSystem::BeginPaint(HWND window, PAINTSTRUCT& ps) {

@@ -1,6 +1,9 @@
 #include "platform/qt/window_screen.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -16,6 +19,31 @@ void CopyPixels(const QImage& from, QImage& to, int dx, int dy) {
   QPainter painter(&to);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(dx, dy, from);
+}
+
+// Moves the image's pixels by (dx, dy) within the image, row by row in the
+// order that never overwrites a row before it has moved; what is uncovered
+// keeps its old pixels. A painter would spread this over Qt's thread pool,
+// whose hand-offs cost more than the copy.
+void MovePixels(QImage& image, int dx, int dy) {
+  const int columns = image.width() - std::abs(dx);
+  const int rows = image.height() - std::abs(dy);
+  if (columns <= 0 || rows <= 0) return;
+  const qsizetype pixelBytes = image.depth() / 8;
+  const qsizetype lineBytes = image.bytesPerLine();
+  uchar* const bits = image.bits();
+  const qsizetype fromX = std::max(0, -dx) * pixelBytes;
+  const qsizetype toX = std::max(0, dx) * pixelBytes;
+  const auto moveRow = [&](int fromY) {
+    std::memmove(bits + (fromY + dy) * lineBytes + toX, bits + fromY * lineBytes + fromX,
+                 static_cast<size_t>(columns * pixelBytes));
+  };
+  const int firstFromY = std::max(0, -dy);
+  if (dy > 0) {
+    for (int y = firstFromY + rows - 1; y >= firstFromY; --y) moveRow(y);
+  } else {
+    for (int y = firstFromY; y < firstFromY + rows; ++y) moveRow(y);
+  }
 }
 
 }  // namespace
@@ -44,7 +72,7 @@ void WindowScreen::Invalidate(const QRect& area, bool erase) {
 
 void WindowScreen::Scroll(int dx, int dy) {
   if (dx == 0 && dy == 0) return;
-  CopyPixels(Image.copy(), Image, dx, dy);
+  MovePixels(Image, dx, dy);
   const QRegion bounds(Bounds());
   const QRegion uncovered = bounds - bounds.translated(dx, dy);
   Invalid = (Invalid.translated(dx, dy) & bounds) | uncovered;
