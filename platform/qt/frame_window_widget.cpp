@@ -39,8 +39,11 @@ WindowScrollBar* FrameWindowWidget::Bar(int bar) const {
 
 void FrameWindowWidget::SetScrollRange(int bar, int minPos, int maxPos) {
   if (WindowScrollBar* target = Bar(bar)) {
+    const bool shown = Shows(target);
     target->SetRange(minPos, maxPos);
-    LayOut();
+    // Only a bar that comes or goes changes the layout; laying out again
+    // would repaint the whole frame on every scroll.
+    if (Shows(target) != shown) LayOut();
   }
 }
 
