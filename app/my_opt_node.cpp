@@ -13,6 +13,9 @@ TMyOptNode::TMyOptNode(const char* text, int16_t exclusive, int16_t checked, int
 }
 
 void TMyOptNode::SetDescription(const char* text) {
-  std::strncpy(Description, text ? text : "", DescriptionSize - 1);
-  Description[DescriptionSize - 1] = '\0';
+  // The same bytes as strncpy and a final NUL, without its byte-by-byte padding.
+  const char* from = text ? text : "";
+  const size_t length = strnlen(from, DescriptionSize - 1);
+  std::memcpy(Description, from, length);
+  std::memset(Description + length, 0, DescriptionSize - length);
 }

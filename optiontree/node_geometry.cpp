@@ -47,9 +47,11 @@ void TOptTree::TextRect(const TOptNode* node, TRect& rect) const { rect = LinePa
 void TOptTree::LineRect(const TOptNode* node, TRect& rect) const { rect = LinePartsOf(node).Line; }
 
 // Document coordinates: the same at any horizontal scroll position. Very
-// deep nodes saturate at the 16-bit limit.
+// deep nodes saturate at the 16-bit limit. The layout is inlined, so that only
+// the label's place is worked out for each line the maximum width walks over.
 int16_t TOptTree::RightEdge(const TOptNode* node) const {
-  return ClampToInt16(static_cast<int64_t>(LinePartsOf(node).Text.right) + LeftOffset);
+  const TRect text = line_geometry::Layout(PlacementOf(node), LabelExtent(node)).Text;
+  return ClampToInt16(static_cast<int64_t>(text.right) + LeftOffset);
 }
 
 // Without erasing: painting fills the whole line itself.

@@ -24,7 +24,8 @@ TOptNode::TOptNode(const char* text, int16_t exclusive, int16_t expanded, int16_
       Prev(nullptr),
       Next(nullptr) {
   // Longer labels are cut so that the buffer always ends in NUL.
-  if (text != nullptr) std::strncpy(Text, text, TextSize - 1);
+  // Text starts all zero, so copying the characters is enough.
+  if (text != nullptr) std::memcpy(Text, text, strnlen(text, TextSize - 1));
 }
 
 TOptNode::~TOptNode() { Children.Reset(); }
