@@ -9,9 +9,9 @@ namespace {
 
 std::string_view TextOf(const char* text, int length) {
   if (text == nullptr) return {};
-  const size_t full = std::strlen(text);
-  if (length < 0 || static_cast<size_t>(length) > full) return {text, full};
-  return {text, static_cast<size_t>(length)};
+  if (length < 0) return {text, std::strlen(text)};
+  // A length past the end means the whole text; the scan stops at its end.
+  return {text, strnlen(text, static_cast<size_t>(length))};
 }
 
 }  // namespace
