@@ -1,9 +1,13 @@
 #pragma once
-// What the readers promise about their results on any input, for the
-// lookups that need a whole .res around the data: the string target and the
-// icon group target build one, the .res target checks the ones it finds.
+// What the readers promise about their results on any input, checked the
+// same way by every target that meets such data: the string and icon group
+// targets build a .res around their input, the .res target checks the
+// records it finds, the bitmap and version targets take the bytes as they are.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "fuzz/fuzz_targets.h"
