@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWindow>
 #include <stdexcept>
+
+#include "platform/qt/scroll_bar_parts.h"
 
 void Settle() { QCoreApplication::processEvents(); }
 
@@ -22,19 +23,9 @@ bool ClickOn(const ClickTarget& target) {
 }
 
 QPoint ScrollBarPartCentre(const QScrollBar* bar, ScrollPart part) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.subControls = QStyle::SC_All;
-  option.orientation = bar->orientation();
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
   const QStyle::SubControl control =
       part == ScrollPart::LineDown ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarAddPage;
-  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar).center();
+  return ScrollBarPartRect(*bar, control).center();
 }
 
 void ShowTopLevel(QWidget* widget) {

@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <initializer_list>
 #include <string>
 
 #include "optiontree/opt_tree.h"
 #include "platform/control_styles.h"
+#include "platform/qt/scroll_bar_parts.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace {
@@ -267,25 +267,12 @@ TEST_F(OptionTreeGuiTest, AClickBelowTheLastLineOnlyTakesTheFocus) {
   ExpectRepaintedExactly({});
 }
 
-// Where a part of a scroll bar lies, from the bar's own style.
-QRect PartOf(QScrollBar* bar, QStyle::SubControl part) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.subControls = QStyle::SC_All;
-  option.orientation = bar->orientation();
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
-
 TEST_F(OptionTreeGuiTest, TheDownArrowScrollsOneLineAndOnlyTheNewStripIsRepainted) {
   Show(ManyItems());
   ASSERT_GT(tree->LineCount * tree->LineHeight, tree->GetClientRect().Height());
   QScrollBar* bar = ScrollBarWidget(System, tree->HWindow, SB_VERT);
   Mark();
-  MouseClick(bar, PartOf(bar, QStyle::SC_ScrollBarAddLine).center());
+  MouseClick(bar, ScrollBarPartRect(*bar, QStyle::SC_ScrollBarAddLine).center());
 
   EXPECT_EQ(tree->TopLine, 1);
   EXPECT_EQ(bar->value(), 1);

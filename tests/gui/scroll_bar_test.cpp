@@ -4,30 +4,14 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
+#include "platform/qt/scroll_bar_parts.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace {
 
 constexpr int ProgramPosition = 10;
-
-// Where a part of the bar lies, from the bar's own style.
-QRect PartOf(QScrollBar* bar, QStyle::SubControl part) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.subControls = QStyle::SC_All;
-  option.orientation = bar->orientation();
-  if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
-  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
 
 int16_t ThumbOf(const RecordedMessage& m) {
   return static_cast<int16_t>(LOWORD(static_cast<uint32_t>(m.L)));
@@ -65,7 +49,7 @@ class ScrollBarClickTest : public ScrollBarTest, public testing::WithParamInterf
 
 TEST_P(ScrollBarClickTest, AClickReportsItsCodeThenTheEndAndLeavesTheThumb) {
   QScrollBar* bar = Bar(GetParam().Bar);
-  MouseClick(bar, PartOf(bar, GetParam().Part).center());
+  MouseClick(bar, ScrollBarPartRect(*bar, GetParam().Part).center());
   const UINT msg = GetParam().Bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL;
   EXPECT_EQ(window.ScrollCodes(msg), (std::vector<UINT>{GetParam().Code, SB_ENDSCROLL}));
   EXPECT_EQ(bar->value(), ProgramPosition);
@@ -86,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScrollBarTest, DraggingTheThumbTracksThenReportsThePositionAtRelease) {
   QScrollBar* bar = Bar(SB_VERT);
-  const QPoint start = PartOf(bar, QStyle::SC_ScrollBarSlider).center();
+  const QPoint start = ScrollBarPartRect(*bar, QStyle::SC_ScrollBarSlider).center();
   MousePress(bar, start);
   MouseMove(bar, start + QPoint(0, 30));
   MouseMove(bar, start + QPoint(0, 60));
