@@ -1,18 +1,8 @@
 #include "platform/qt/dialog_library_look.h"
 
-#include <cstring>
-
-#include "platform/gdi_objects.h"
 #include "platform/qt/qt_font.h"
-#include "platform/qt/screen_metrics.h"
 
-QFont LibraryFont() {
-  LOGFONT logFont;
-  logFont.lfHeight = -MulDiv(8, ScreenDpiY(), 72);
-  logFont.lfWeight = FW_NORMAL;
-  std::strncpy(logFont.lfFaceName, "MS Sans Serif", LF_FACESIZE - 1);
-  return FontFromLogFont(logFont);
-}
+QFont LibraryFont() { return RegularPointFont("MS Sans Serif", 8); }
 
 void DrawChiselledEdge(QPainter& painter, const QRect& rect, int width, const QColor& topLeft,
                        const QColor& bottomRight) {

@@ -4,8 +4,10 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/qt/cp1252_text.h"
+#include "platform/qt/screen_metrics.h"
 
 namespace {
 
@@ -53,6 +55,14 @@ QString SansSerifFamily() {
                                     ? QString("Liberation Sans")
                                     : QString("DejaVu Sans");
   return family;
+}
+
+QFont RegularPointFont(const char* face, int points) {
+  LOGFONT logFont;
+  logFont.lfHeight = -MulDiv(points, ScreenDpiY(), 72);
+  logFont.lfWeight = FW_NORMAL;
+  std::strncpy(logFont.lfFaceName, face, LF_FACESIZE - 1);
+  return FontFromLogFont(logFont);
 }
 
 QFont FontFromLogFont(const LOGFONT& logFont) {

@@ -18,6 +18,9 @@ QString SansSerifFamily();
 // become SansSerifFamily(); a negative height is the character height, a
 // positive one the cell height (ascent + descent), both in pixels.
 QFont FontFromLogFont(const LOGFONT& logFont);
+// A regular face at a size in points on this screen, as dialogs and their
+// controls ask for it.
+QFont RegularPointFont(const char* face, int points);
 
 class QtFontImpl final : public TFontImpl {
  public:

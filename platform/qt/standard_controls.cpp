@@ -6,7 +6,6 @@
 
 #include "platform/control_styles.h"
 #include "platform/qt/qt_font.h"
-#include "platform/qt/screen_metrics.h"
 #include "platform/qt/static_control.h"
 
 namespace {
@@ -28,13 +27,7 @@ QWidget* CreateButton(DWORD style, const QString& text, QWidget* parent,
 }
 
 // The dialogs' font: 9 points of the system sans-serif, regular.
-QFont ControlFont() {
-  LOGFONT logFont;
-  logFont.lfHeight = -MulDiv(9, ScreenDpiY(), 72);
-  logFont.lfWeight = FW_NORMAL;
-  std::strncpy(logFont.lfFaceName, "helv", LF_FACESIZE - 1);
-  return FontFromLogFont(logFont);
-}
+QFont ControlFont() { return RegularPointFont("helv", 9); }
 
 }  // namespace
 
