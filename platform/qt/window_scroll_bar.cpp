@@ -1,9 +1,13 @@
 #include "platform/qt/window_scroll_bar.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
+
+#include "platform/qt/scroll_bar_face.h"
 
 namespace {
 
@@ -73,8 +77,19 @@ void WindowScrollBar::mousePressEvent(QMouseEvent* event) {
   if (acts && !MousePressed) {
     MousePressed = true;
     ReportedDuringPress = false;
+    // Known before Qt's press handling repaints the part.
+    HeldPart = PartAt(event->position().toPoint());
+    HeldPartUnderPointer = true;
   }
   QScrollBar::mousePressEvent(event);
+}
+
+void WindowScrollBar::mouseMoveEvent(QMouseEvent* event) {
+  QScrollBar::mouseMoveEvent(event);
+  const bool under = HeldPart != QStyle::SC_None && PartAt(event->position().toPoint()) == HeldPart;
+  if (under == HeldPartUnderPointer) return;
+  HeldPartUnderPointer = under;
+  update();
 }
 
 void WindowScrollBar::mouseReleaseEvent(QMouseEvent* event) {
@@ -83,6 +98,7 @@ void WindowScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   if (!MousePressed || event->buttons() != Qt::NoButton) return;
   if (wasDragging) Send(SB_THUMBPOSITION, sliderPosition());
   MousePressed = false;
+  ReleasePart();
   if (ReportedDuringPress) Reporter(SB_ENDSCROLL, Position);
   ShowProgramPosition();
 }
@@ -101,4 +117,31 @@ void WindowScrollBar::Wheel(const QWheelEvent& event) {
 void WindowScrollBar::wheelEvent(QWheelEvent* event) {
   Wheel(*event);
   event->accept();
+}
+
+void WindowScrollBar::hideEvent(QHideEvent* event) {
+  QScrollBar::hideEvent(event);
+  ReleasePart();
+}
+
+void WindowScrollBar::ReleasePart() {
+  HeldPart = QStyle::SC_None;
+  update();
+}
+
+QStyle::SubControl WindowScrollBar::PartAt(QPoint at) const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, at, this);
+}
+
+// The held part shows pressed while the pointer is on it, as Qt's own
+// painting of a scroll bar does.
+void WindowScrollBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  option.activeSubControls = HeldPart;
+  if (HeldPart != QStyle::SC_None && HeldPartUnderPointer) option.state |= QStyle::State_Sunken;
+  PaintScrollBarFace(painter, option, *this);
 }

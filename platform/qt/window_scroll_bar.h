@@ -5,6 +5,7 @@
 // on release it goes back to the program's position unless the program moved it.
 
 #include <QScrollBar>
+#include <QStyle>
 #include <functional>
 
 #include "platform/win_types.h"
@@ -29,11 +30,16 @@ class WindowScrollBar : public QScrollBar {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void OnAction(int action);
   void Send(UINT code, int thumb);
   void ShowProgramPosition();
+  void ReleasePart();
+  QStyle::SubControl PartAt(QPoint at) const;
 
   Report Reporter;
   int MinPos = 0;
@@ -42,4 +48,6 @@ class WindowScrollBar : public QScrollBar {
   bool MousePressed = false;
   bool ReportedDuringPress = false;
   int WheelRemainder = 0;
+  QStyle::SubControl HeldPart = QStyle::SC_None;  // the part the mouse pressed
+  bool HeldPartUnderPointer = false;
 };

@@ -2,6 +2,7 @@
 // ending with SB_ENDSCROLL, and show only the position the program sets.
 
 #include <QApplication>
+#include <QImage>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -113,6 +114,31 @@ TEST_F(ScrollBarTest, EndsOfTheRangeAndTheWheelReportTheirCodes) {
   QApplication::sendEvent(outer, &notch);
   EXPECT_EQ(window.ScrollCodes(WM_VSCROLL),
             (std::vector<UINT>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}));
+}
+
+// Each part is drawn where the style places it, so what the user sees is
+// where the clicks land: raised arrow buttons and thumb, the track between
+// them, and an arrow button held down drawn flat.
+TEST_F(ScrollBarTest, EveryPartIsDrawnWhereItsClicksLand) {
+  QScrollBar* bar = Bar(SB_VERT);
+  const QPalette& palette = bar->palette();
+  const auto part = [bar](QStyle::SubControl control) { return ScrollBarPartRect(*bar, control); };
+  const auto pixel = [bar](QPoint at) { return bar->grab().toImage().pixel(at); };
+
+  const QRect thumb = part(QStyle::SC_ScrollBarSlider);
+  EXPECT_EQ(pixel(thumb.topLeft()), palette.color(QPalette::Light).rgb());
+  EXPECT_EQ(pixel(thumb.bottomRight()), palette.color(QPalette::Shadow).rgb());
+  EXPECT_EQ(pixel(thumb.center()), palette.color(QPalette::Button).rgb());
+  EXPECT_EQ(pixel(part(QStyle::SC_ScrollBarAddPage).center()), palette.color(QPalette::Midlight).rgb());
+  EXPECT_EQ(pixel(part(QStyle::SC_ScrollBarSubPage).center()), palette.color(QPalette::Midlight).rgb());
+  const QRect down = part(QStyle::SC_ScrollBarAddLine);
+  EXPECT_EQ(pixel(down.center()), palette.color(QPalette::ButtonText).rgb()) << "the arrow";
+  EXPECT_EQ(pixel(down.topLeft()), palette.color(QPalette::Light).rgb());
+
+  MousePress(bar, down.center());
+  EXPECT_EQ(pixel(down.topLeft()), palette.color(QPalette::Dark).rgb()) << "held down";
+  MouseRelease(bar, down.center());
+  EXPECT_EQ(pixel(down.topLeft()), palette.color(QPalette::Light).rgb());
 }
 
 }  // namespace
