@@ -29,10 +29,6 @@ TOptNode* NodeList::ChildAt(int index) const {
   return node;
 }
 
-TOptNode* NodeList::Next(const TOptNode* node) { return node->Next; }
-
-TOptNode* NodeList::Prev(const TOptNode* node) { return node->Prev; }
-
 void NodeList::DeleteAll() {
   TOptNode* node = FirstNode;
   while (node != nullptr) {

@@ -24,8 +24,9 @@ class NodeList {
 
   // The node at a zero-based position: 0 or less gives First, Count or more null.
   TOptNode* ChildAt(int index) const;
-  static TOptNode* Next(const TOptNode* node);
-  static TOptNode* Prev(const TOptNode* node);
+  // Inline in opt_node.h, where the links are known: the line walks call them per line.
+  static inline TOptNode* Next(const TOptNode* node);
+  static inline TOptNode* Prev(const TOptNode* node);
 
   // Deletes every node with all its descendants, children before parents and
   // each list from First to Last, then resets.

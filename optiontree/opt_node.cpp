@@ -40,8 +40,3 @@ void TOptNode::InitChildren() { Children.Reset(); }
 
 void TOptNode::DeleteChildren() { Children.DeleteAll(); }
 
-int16_t TOptNode::Depth() const {
-  int64_t depth = 0;
-  for (const TOptNode* p = Parent; p != nullptr; p = p->Parent) ++depth;
-  return ClampToInt16(depth);
-}

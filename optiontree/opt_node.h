@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "optiontree/int16_range.h"
 #include "optiontree/node_list.h"
 
 // Kind: how the node's box looks and whether a set reaches into the node.
@@ -59,3 +60,13 @@ class TOptNode {
  private:
   TOptNode(const char* text, int16_t exclusive, int16_t expanded, int16_t checked, int16_t kind);
 };
+
+inline int16_t TOptNode::Depth() const {
+  int64_t depth = 0;  // wider than the result, which saturates
+  for (const TOptNode* p = Parent; p != nullptr; p = p->Parent) ++depth;
+  return ClampToInt16(depth);
+}
+
+inline TOptNode* NodeList::Next(const TOptNode* node) { return node->Next; }
+
+inline TOptNode* NodeList::Prev(const TOptNode* node) { return node->Prev; }

@@ -5,21 +5,6 @@
 
 #include "platform/window_system.h"
 
-namespace {
-
-std::string_view TextOf(const char* text, int length) {
-  if (text == nullptr) return {};
-  if (length < 0) return {text, std::strlen(text)};
-  // A length past the end means the whole text; the scan stops at its end.
-  return {text, strnlen(text, static_cast<size_t>(length))};
-}
-
-}  // namespace
-
-TDC::TDC(DrawingSurface* surface) : Surface(surface) {}
-
-TDC::~TDC() = default;
-
 void TDC::SelectObject(const TPen& pen) {
   PreviousPen = Pen;
   Pen = pen;
@@ -28,11 +13,6 @@ void TDC::SelectObject(const TPen& pen) {
 void TDC::SelectObject(const TBrush& brush) {
   PreviousBrush = Brush;
   Brush = brush;
-}
-
-void TDC::SelectObject(const TFont& font) {
-  PreviousFont = Font;
-  Font = &font;
 }
 
 void TDC::SelectStockObject(int index) {
@@ -54,11 +34,6 @@ void TDC::RestorePen() {
 void TDC::RestoreBrush() {
   if (PreviousBrush) Brush = *PreviousBrush;
   PreviousBrush.reset();
-}
-
-void TDC::RestoreFont() {
-  if (PreviousFont) Font = *PreviousFont;
-  PreviousFont.reset();
 }
 
 bool TDC::FillRect(const TRect& rect, const TBrush& brush) {
@@ -156,14 +131,7 @@ COLORREF TDC::SetTextColor(COLORREF color) {
   return old;
 }
 
-TSize TDC::GetTextExtent(const char* text, int length) const {
-  if (Font == nullptr) return {};
-  return Font->Impl().Extent(TextOf(text, length));
-}
-
 int TDC::GetDeviceCaps(int index) const { return TheWindowSystem().GetDeviceCaps(index); }
-
-TDesktopDC::TDesktopDC() : TDC(nullptr) {}
 
 TPaintDC::TPaintDC(HWND window) : TDC(nullptr), Window(window) {
   Owned = TheWindowSystem().BeginPaint(window, Ps);

@@ -3,6 +3,7 @@
 // colour, background mode, current point) and the drawing operations, built
 // on a DrawingSurface. A context without a surface measures but draws nothing.
 
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -18,19 +19,25 @@ struct PAINTSTRUCT {
 
 class TDC {
  public:
-  explicit TDC(DrawingSurface* surface);
-  virtual ~TDC();
+  explicit TDC(DrawingSurface* surface) : Surface(surface) {}
+  virtual ~TDC() = default;
   TDC(const TDC&) = delete;
   TDC& operator=(const TDC&) = delete;
 
   // Each selection remembers what it replaced; the matching Restore puts it back.
   void SelectObject(const TPen& pen);
   void SelectObject(const TBrush& brush);
-  void SelectObject(const TFont& font);
+  void SelectObject(const TFont& font) {
+    PreviousFont = Font;
+    Font = &font;
+  }
   void SelectStockObject(int index);
   void RestorePen();
   void RestoreBrush();
-  void RestoreFont();
+  void RestoreFont() {
+    if (PreviousFont) Font = *PreviousFont;
+    PreviousFont.reset();
+  }
 
   bool FillRect(const TRect& rect, const TBrush& brush);
   // Outline with the selected pen on the first and last rows and columns,
@@ -45,13 +52,22 @@ class TDC {
   int SetBkMode(int mode);
   COLORREF SetBkColor(COLORREF color);
   COLORREF SetTextColor(COLORREF color);
-  TSize GetTextExtent(const char* text, int length) const;
+  TSize GetTextExtent(const char* text, int length) const {
+    if (Font == nullptr) return {};
+    return Font->Impl().Extent(TextOf(text, length));
+  }
   int GetDeviceCaps(int index) const;
 
  protected:
   void SetSurface(DrawingSurface* surface) { Surface = surface; }
 
  private:
+  static std::string_view TextOf(const char* text, int length) {
+    if (text == nullptr) return {};
+    if (length < 0) return {text, std::strlen(text)};
+    // A length past the end means the whole text; the scan stops at its end.
+    return {text, strnlen(text, static_cast<size_t>(length))};
+  }
   void PlotLine(int x0, int y0, int x1, int y1);
 
   DrawingSurface* Surface;
@@ -70,7 +86,7 @@ class TDC {
 // A context on the screen, for measuring text with a font.
 class TDesktopDC : public TDC {
  public:
-  TDesktopDC();
+  TDesktopDC() : TDC(nullptr) {}
 };
 
 // The context of one WM_PAINT: clipped to the window's invalid region.

@@ -3,6 +3,7 @@
 // the backend's font engine object, made once when the font is created, so
 // that measuring and drawing with one TFont always use the same metrics.
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -30,12 +31,35 @@ struct LOGFONT {
   char lfFaceName[LF_FACESIZE] = {};
 };
 
-// A backend's realised font. Text is single-byte (code page 1252).
+// A backend's realised font. Text is single-byte (code page 1252), and each
+// character advances by a whole number of pixels fixed when the font is made:
+// measuring is a sum over the font's own table, which the backend's drawing
+// follows too.
 class TFontImpl {
  public:
+  using AdvanceTable = std::array<int, 256>;
+
   virtual ~TFontImpl() = default;
+
   // Width and height of the text's cells, as TextOut would cover them.
-  virtual TSize Extent(std::string_view text) const = 0;
+  TSize Extent(std::string_view text) const {
+    int width = 0;
+    for (const char c : text) width += Advance(static_cast<unsigned char>(c));
+    return {width, Height};
+  }
+  int Advance(unsigned char c) const { return Advances[c]; }
+
+ protected:
+  TFontImpl() = default;
+  // Set once, while the backend makes the font.
+  void SetMetrics(const AdvanceTable& advances, int cellHeight) {
+    Advances = advances;
+    Height = cellHeight;
+  }
+
+ private:
+  AdvanceTable Advances{};
+  int Height = 0;
 };
 
 class TFont {

@@ -44,7 +44,7 @@ GlyphTable::GlyphTable(const QFont& font) {
   AscentPixels = metrics.ascent();
   CellPixels = metrics.ascent() + metrics.descent();
   for (int c = 0; c < 256; ++c)
-    Advances[c] = metrics.horizontalAdvance(GlyphText(static_cast<unsigned char>(c)));
+    CharAdvances[c] = metrics.horizontalAdvance(GlyphText(static_cast<unsigned char>(c)));
   if (!TakeInk(font)) {
     Runs.clear();
     InkStart.clear();
@@ -63,7 +63,7 @@ std::span<const InkRun> GlyphTable::Ink(unsigned char c) const {
 bool GlyphTable::TakeInk(const QFont& font) {
   const int margin = std::max(CellPixels, 1);
   if (margin > LargestInkSize) return false;
-  const int widest = *std::max_element(Advances.begin(), Advances.end());
+  const int widest = *std::max_element(CharAdvances.begin(), CharAdvances.end());
   QImage cell(widest + 2 * margin, 3 * margin, QImage::Format_RGB32);
   const QPoint pen(margin, margin + AscentPixels);
   QPainter painter(&cell);

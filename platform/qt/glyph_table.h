@@ -39,7 +39,8 @@ class GlyphTable {
 
   int Ascent() const { return AscentPixels; }
   int CellHeight() const { return CellPixels; }
-  int Advance(unsigned char c) const { return Advances[c]; }
+  int Advance(unsigned char c) const { return CharAdvances[c]; }
+  const TFontImpl::AdvanceTable& Advances() const { return CharAdvances; }
   // False for faces whose ink cannot be copied (antialiased, or too large to
   // take); those are drawn by Qt.
   bool HasInk() const { return !InkStart.empty(); }
@@ -53,7 +54,7 @@ class GlyphTable {
 
   int AscentPixels = 0;
   int CellPixels = 0;
-  std::array<int, 256> Advances{};
+  TFontImpl::AdvanceTable CharAdvances{};
   std::vector<InkRun> Runs;
   std::vector<uint32_t> InkStart;  // 257 offsets into Runs once taken
   int InkTopDy = 0;

@@ -94,10 +94,6 @@ QFont FontFromLogFont(const LOGFONT& logFont) {
 }
 
 QtFontImpl::QtFontImpl(const LOGFONT& logFont)
-    : Face(FontFromLogFont(logFont)), Table(GlyphTable::For(logFont, Face)) {}
-
-TSize QtFontImpl::Extent(std::string_view text) const {
-  int width = 0;
-  for (const char c : text) width += Table->Advance(static_cast<unsigned char>(c));
-  return {width, Table->CellHeight()};
+    : Face(FontFromLogFont(logFont)), Table(GlyphTable::For(logFont, Face)) {
+  SetMetrics(Table->Advances(), Table->CellHeight());
 }

@@ -26,11 +26,8 @@ class QtFontImpl final : public TFontImpl {
  public:
   explicit QtFontImpl(const LOGFONT& logFont);
 
-  TSize Extent(std::string_view text) const override;
-
   const QFont& Font() const { return Face; }
   int Ascent() const { return Table->Ascent(); }
-  int Advance(unsigned char c) const { return Table->Advance(c); }
   const GlyphTable& Glyphs() const { return *Table; }
 
  private:

@@ -11,10 +11,10 @@ class TestFontImpl : public TFontImpl {
   static constexpr int DefaultCellHeight = 16;
 
   explicit TestFontImpl(int cellWidth = DefaultCellWidth, int cellHeight = DefaultCellHeight)
-      : CellWidth(cellWidth), CellHeight(cellHeight) {}
-
-  TSize Extent(std::string_view text) const override {
-    return {static_cast<int>(text.size()) * CellWidth, CellHeight};
+      : CellWidth(cellWidth), CellHeight(cellHeight) {
+    AdvanceTable advances;
+    advances.fill(cellWidth);
+    SetMetrics(advances, cellHeight);
   }
 
   const int CellWidth;

@@ -8,17 +8,18 @@
 
 namespace {
 
-// A font whose alphabet is exactly the given number of pixels wide.
+// A font whose 52 letters are together exactly the given number of pixels
+// wide: each letter the whole part of the average, the first few one more.
 class AlphabetFont : public TFontImpl {
  public:
-  AlphabetFont(int alphabetWidth, int cellHeight) : Width(alphabetWidth), Height(cellHeight) {}
-  TSize Extent(std::string_view text) const override {
-    return {text.size() == 52 ? Width : 0, Height};
+  AlphabetFont(int alphabetWidth, int cellHeight) {
+    constexpr int Letters = 52;
+    AdvanceTable advances{};
+    int letter = 0;
+    for (unsigned char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
+      advances[c] = alphabetWidth / Letters + (letter++ < alphabetWidth % Letters ? 1 : 0);
+    SetMetrics(advances, cellHeight);
   }
-
- private:
-  int Width;
-  int Height;
 };
 
 TEST(DialogUnitsTest, BaseUnitsAreTheRoundedAverageWidthAndTheCellHeight) {
