@@ -5,6 +5,17 @@
 
 #include "platform/window_system.h"
 
+namespace {
+
+std::string_view TextOf(const char* text, int length) {
+  if (text == nullptr) return {};
+  if (length < 0) return {text, std::strlen(text)};
+  // A length past the end means the whole text; the scan stops at its end.
+  return {text, strnlen(text, static_cast<size_t>(length))};
+}
+
+}  // namespace
+
 void TDC::SelectObject(const TPen& pen) {
   PreviousPen = Pen;
   Pen = pen;

@@ -3,7 +3,7 @@
 // colour, background mode, current point) and the drawing operations, built
 // on a DrawingSurface. A context without a surface measures but draws nothing.
 
-#include <cstring>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -52,9 +52,11 @@ class TDC {
   int SetBkMode(int mode);
   COLORREF SetBkColor(COLORREF color);
   COLORREF SetTextColor(COLORREF color);
+  // A negative length, or one past the text's end, measures the whole text.
   TSize GetTextExtent(const char* text, int length) const {
     if (Font == nullptr) return {};
-    return Font->Impl().Extent(TextOf(text, length));
+    const size_t limit = text == nullptr ? 0 : length < 0 ? SIZE_MAX : static_cast<size_t>(length);
+    return Font->Impl().ExtentUpTo(text, limit);
   }
   int GetDeviceCaps(int index) const;
 
@@ -62,12 +64,6 @@ class TDC {
   void SetSurface(DrawingSurface* surface) { Surface = surface; }
 
  private:
-  static std::string_view TextOf(const char* text, int length) {
-    if (text == nullptr) return {};
-    if (length < 0) return {text, std::strlen(text)};
-    // A length past the end means the whole text; the scan stops at its end.
-    return {text, strnlen(text, static_cast<size_t>(length))};
-  }
   void PlotLine(int x0, int y0, int x1, int y1);
 
   DrawingSurface* Surface;

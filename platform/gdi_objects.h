@@ -4,6 +4,7 @@
 // that measuring and drawing with one TFont always use the same metrics.
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -45,6 +46,13 @@ class TFontImpl {
   TSize Extent(std::string_view text) const {
     int width = 0;
     for (const char c : text) width += Advance(static_cast<unsigned char>(c));
+    return {width, Height};
+  }
+  // The same for the characters before the text's terminating zero, at most limit of them.
+  TSize ExtentUpTo(const char* text, size_t limit) const {
+    int width = 0;
+    for (size_t i = 0; i < limit && text[i] != '\0'; ++i)
+      width += Advance(static_cast<unsigned char>(text[i]));
     return {width, Height};
   }
   int Advance(unsigned char c) const { return Advances[c]; }
