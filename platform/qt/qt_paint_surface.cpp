@@ -1,6 +1,7 @@
 #include "platform/qt/qt_paint_surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/qt/qt_font.h"
 
@@ -51,8 +52,13 @@ void QtPaintSurface::FillArea(const TRect& area, QRgb pixel) {
   for (const TRect& part : ClipRects) {
     const TRect fill = Intersection(area, part);
     if (fill.IsEmpty()) continue;
-    for (int y = fill.top; y < fill.bottom; ++y)
-      std::fill(Row(y) + fill.left, Row(y) + fill.right, pixel);
+    // One row is set pixel by pixel and the others copy it: the C library's
+    // copy moves many pixels per step, and a fill is mostly rows alike.
+    QRgb* first = Row(fill.top) + fill.left;
+    const auto width = static_cast<size_t>(fill.Width());
+    std::fill_n(first, width, pixel);
+    for (int y = fill.top + 1; y < fill.bottom; ++y)
+      std::memcpy(Row(y) + fill.left, first, width * sizeof(QRgb));
   }
 }
 
