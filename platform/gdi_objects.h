@@ -48,7 +48,8 @@ class TFontImpl {
     for (const char c : text) width += Advance(static_cast<unsigned char>(c));
     return {width, Height};
   }
-  // The same for the characters before the text's terminating zero, at most limit of them.
+  // The same for a C string: the characters before its terminating zero, at
+  // most limit of them. (A view is measured whole, as it is drawn whole.)
   TSize ExtentUpTo(const char* text, size_t limit) const {
     int width = 0;
     for (size_t i = 0; i < limit && text[i] != '\0'; ++i)
