@@ -119,9 +119,9 @@ void BuildProductList(TOptTree& tree, BoxStyle boxes) {
     int16_t CheckedWithBoxes;
   };
   static const Entry entries[] = {
-      {GridwellCalc, 1},  {PenmarkWriter, 0},    {QuillonCompiler, 0}, {DaymarkPlanner, 1},
-      {ContactTray, 0},   {KestrixCompiler, 1},  {DeployaInstaller, 0}, {PixelmillStudio, 1},
-      {Tessra, 0},        {Havoq, 1},            {Layoutly, 1},        {Levyfix, 0},
+      {GridwellCalc, 1}, {PenmarkWriter, 0},   {QuillonCompiler, 0},  {DaymarkPlanner, 1},
+      {ContactTray, 0},  {KestrixCompiler, 1}, {DeployaInstaller, 0}, {PixelmillStudio, 1},
+      {Tessra, 0},       {Havoq, 1},           {Layoutly, 1},         {Levyfix, 0},
       {Qim, 1},
   };
   const int16_t kind = KindFor(boxes, KindActive);

@@ -19,7 +19,8 @@ inline constexpr ProductRow QuillonCompiler{"Quillon Compiler",
                                             "Compiler with the very latest language features"};
 inline constexpr ProductRow DaymarkPlanner{"Daymark Planner",
                                            "Utility reminding you of all your meetings"};
-inline constexpr ProductRow ToolvaneDesk{"Toolvane Desk", "A set of handy utilities in one package"};
+inline constexpr ProductRow ToolvaneDesk{"Toolvane Desk",
+                                         "A set of handy utilities in one package"};
 inline constexpr ProductRow ToolvaneDiskMedic{"Toolvane Disk Medic",
                                               "Program testing and repairing your hard disk"};
 inline constexpr ProductRow DeskspanScreens{"Deskspan Screens", "Organises your desktop"};
@@ -33,7 +34,8 @@ inline constexpr ProductRow KestrixCompiler{"Kestrix Compiler", "Compiler with a
 inline constexpr ProductRow DeployaInstaller{"Deploya Installer",
                                              "A powerful install utility for software publishers"};
 inline constexpr ProductRow PixelmillStudio{"Pixelmill Studio", "A very capable image processor"};
-inline constexpr ProductRow Tessra{"Tessra", "A very high level tool for building database front ends"};
+inline constexpr ProductRow Tessra{"Tessra",
+                                   "A very high level tool for building database front ends"};
 inline constexpr ProductRow Havoq{"HAVOQ", "An exciting 3D action game in endless mazes"};
 inline constexpr ProductRow Layoutly{"Layoutly", "A FREE layout program"};
 inline constexpr ProductRow Levyfix{"Levyfix", "Helps you lower your yearly tax bill"};

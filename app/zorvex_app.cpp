@@ -17,17 +17,16 @@ zorvexApp::~zorvexApp() = default;
 
 // Each command handler joins with one entry: OnCommand(CM_..., &zorvexApp::Cm...).
 const TResponseTable& zorvexApp::ResponseTable() {
-  static const TResponseTable table(
-      &TApplication::ResponseTable(),
-      {OnCommand(CM_ASOPTIONTREE, &zorvexApp::CmAsOptionTree),
-       OnCommand(CM_ASOPTIONLIST, &zorvexApp::CmAsOptionList),
-       OnCommand(CM_ASTREEVIEW, &zorvexApp::CmAsTreeView),
-       OnCommand(CM_CAPTREEVIEW, &zorvexApp::CmCapTreeView),
-       OnCommand(CM_CAPLISTBOX, &zorvexApp::CmCapListBox),
-       OnCommand(CM_CAPOPTIONLIST, &zorvexApp::CmCapOptionList),
-       OnCommand(CM_ASLISTBOX, &zorvexApp::CmAsListBox),
-       OnCommand(CM_CAPOPTIONTREE, &zorvexApp::CmCapOptionTree),
-       OnCommand(CM_ABOUT, &zorvexApp::CmAbout)});
+  static const TResponseTable table(&TApplication::ResponseTable(),
+                                    {OnCommand(CM_ASOPTIONTREE, &zorvexApp::CmAsOptionTree),
+                                     OnCommand(CM_ASOPTIONLIST, &zorvexApp::CmAsOptionList),
+                                     OnCommand(CM_ASTREEVIEW, &zorvexApp::CmAsTreeView),
+                                     OnCommand(CM_CAPTREEVIEW, &zorvexApp::CmCapTreeView),
+                                     OnCommand(CM_CAPLISTBOX, &zorvexApp::CmCapListBox),
+                                     OnCommand(CM_CAPOPTIONLIST, &zorvexApp::CmCapOptionList),
+                                     OnCommand(CM_ASLISTBOX, &zorvexApp::CmAsListBox),
+                                     OnCommand(CM_CAPOPTIONTREE, &zorvexApp::CmCapOptionTree),
+                                     OnCommand(CM_ABOUT, &zorvexApp::CmAbout)});
   return table;
 }
 

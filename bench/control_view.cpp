@@ -43,15 +43,9 @@ void ControlView::Open(DataSet data) {
   const bool list = data == DataSet::NumberedList;
   Tree = new CountingTree(Dialog.get(), list ? 0 : 1, list ? 1 : 0);
   switch (data) {
-    case DataSet::Empty:
-      Tree->InitRoots();
-      break;
-    case DataSet::NumberedGroups:
-      BuildNumberedGroups(*Tree, BoxStyle::WithBoxes);
-      break;
-    case DataSet::NumberedList:
-      BuildNumberedList(*Tree, BoxStyle::WithBoxes);
-      break;
+    case DataSet::Empty: Tree->InitRoots(); break;
+    case DataSet::NumberedGroups: BuildNumberedGroups(*Tree, BoxStyle::WithBoxes); break;
+    case DataSet::NumberedList: BuildNumberedList(*Tree, BoxStyle::WithBoxes); break;
   }
   Tree->Layout();
   Tree->CreateOver(TreeId, PlaceholderId);

@@ -11,8 +11,7 @@ namespace {
 // Marks a group as having its children cleared for the length of a scope.
 class ClearingScope {
  public:
-  ClearingScope(std::vector<const TOptNode*>& running, const TOptNode* parent)
-      : Running(running) {
+  ClearingScope(std::vector<const TOptNode*>& running, const TOptNode* parent) : Running(running) {
     Running.push_back(parent);
   }
   ~ClearingScope() { Running.pop_back(); }
@@ -60,8 +59,10 @@ void TOptTree::ClearSiblings(TOptNode* node) {
 }
 
 void TOptTree::ToggleCheck(TOptNode* node) {
-  if (node->Checked == 0) SetChecked(node, 1, 1);
-  else if (node->Checked == 1) SetChecked(node, 0, 1);
+  if (node->Checked == 0)
+    SetChecked(node, 1, 1);
+  else if (node->Checked == 1)
+    SetChecked(node, 0, 1);
   ForEachChanged(&TOptTree::NotifyChanged);
   CheckChanged();
   if (InvalidateChanged == 0) Invalidate(true);

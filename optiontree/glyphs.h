@@ -15,9 +15,19 @@ struct Stroke {
 };
 
 // A plus sign, closed.
-inline constexpr std::array<TPoint, 13> CollapsedOutline{{{0, 3}, {3, 3}, {3, 0}, {6, 0}, {6, 3},
-                                                          {9, 3}, {9, 6}, {6, 6}, {6, 9}, {3, 9},
-                                                          {3, 6}, {0, 6}, {0, 3}}};
+inline constexpr std::array<TPoint, 13> CollapsedOutline{{{0, 3},
+                                                          {3, 3},
+                                                          {3, 0},
+                                                          {6, 0},
+                                                          {6, 3},
+                                                          {9, 3},
+                                                          {9, 6},
+                                                          {6, 6},
+                                                          {6, 9},
+                                                          {3, 9},
+                                                          {3, 6},
+                                                          {0, 6},
+                                                          {0, 3}}};
 // A minus sign, closed.
 inline constexpr std::array<TPoint, 5> ExpandedOutline{{{0, 3}, {9, 3}, {9, 6}, {0, 6}, {0, 3}}};
 // A small square, closed.

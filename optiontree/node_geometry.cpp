@@ -23,8 +23,7 @@ LinePlacement TOptTree::PlacementOf(const TOptNode* node) const {
 TSize TOptTree::LabelExtent(const TOptNode* node) const {
   TDesktopDC screen;
   screen.SelectObject(*Font);
-  const TSize extent =
-      screen.GetTextExtent(node->Text, static_cast<int>(std::strlen(node->Text)));
+  const TSize extent = screen.GetTextExtent(node->Text, static_cast<int>(std::strlen(node->Text)));
   screen.RestoreFont();
   return extent;
 }

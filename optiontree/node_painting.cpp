@@ -48,9 +48,12 @@ void PaintBox(TDC& dc, const TRect& box, int16_t kind, int16_t state) {
 void PaintButton(TDC& dc, const TRect& button, bool hasChildren, bool expanded) {
   const TPoint origin{button.left, button.top};
   dc.SelectObject(TPen(Black));
-  if (!hasChildren) DrawPolyline(dc, glyphs::LeafOutline, origin);
-  else if (expanded) DrawPolyline(dc, glyphs::ExpandedOutline, origin);
-  else DrawPolyline(dc, glyphs::CollapsedOutline, origin);
+  if (!hasChildren)
+    DrawPolyline(dc, glyphs::LeafOutline, origin);
+  else if (expanded)
+    DrawPolyline(dc, glyphs::ExpandedOutline, origin);
+  else
+    DrawPolyline(dc, glyphs::CollapsedOutline, origin);
   dc.RestorePen();
   if (hasChildren) {
     const size_t strokes = expanded ? glyphs::MinusStrokeCount : glyphs::SignStrokes.size();
@@ -64,8 +67,7 @@ void PaintButton(TDC& dc, const TRect& button, bool hasChildren, bool expanded) 
 }
 
 // The selected label swaps the window and window-text colours.
-void PaintLabel(TDC& dc, const TRect& text, const char* label, const TFont& font,
-                bool selected) {
+void PaintLabel(TDC& dc, const TRect& text, const char* label, const TFont& font, bool selected) {
   const COLORREF window = GetSysColor(COLOR_WINDOW);
   const COLORREF windowText = GetSysColor(COLOR_WINDOWTEXT);
   dc.FillRect(text, TBrush(selected ? windowText : window));

@@ -39,4 +39,3 @@ bool TOptNode::AddChild(TOptNode* child) {
 void TOptNode::InitChildren() { Children.Reset(); }
 
 void TOptNode::DeleteChildren() { Children.DeleteAll(); }
-

@@ -57,10 +57,10 @@ void TOptTree::NodeStateChanged(TOptNode*) {}
 void TOptTree::CheckChanged() {}
 
 const TResponseTable& TOptTree::ResponseTable() {
-  static const TResponseTable table(&TWindow::ResponseTable(),
-                                    {OnLButtonDown(&TOptTree::EvLButtonDown),
-                                     OnScroll(WM_HSCROLL, &TOptTree::EvHScroll),
-                                     OnScroll(WM_VSCROLL, &TOptTree::EvVScroll)});
+  static const TResponseTable table(
+      &TWindow::ResponseTable(),
+      {OnLButtonDown(&TOptTree::EvLButtonDown), OnScroll(WM_HSCROLL, &TOptTree::EvHScroll),
+       OnScroll(WM_VSCROLL, &TOptTree::EvVScroll)});
   return table;
 }
 

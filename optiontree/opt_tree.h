@@ -31,13 +31,13 @@ class TOptTree : public TWindow {
   // Deletes the font; the nodes must have been deleted with Clear before.
   ~TOptTree() override;
 
-  int16_t LineHeight;  // pixels per line
-  int16_t TopLine = 0;  // line at the top of the view, 0 to LineCount
-  int16_t LeftOffset = 0;  // horizontal scroll position in pixels
-  int16_t MaxWidth = 0;  // widest right edge of a visible label
-  int16_t LineCount = 0;  // number of visible nodes
-  int16_t InvalidateChanged;  // set: a toggle repaints changed lines one by one
-  int16_t LeafMarkers;  // set: childless nodes show the leaf marker
+  int16_t LineHeight;           // pixels per line
+  int16_t TopLine = 0;          // line at the top of the view, 0 to LineCount
+  int16_t LeftOffset = 0;       // horizontal scroll position in pixels
+  int16_t MaxWidth = 0;         // widest right edge of a visible label
+  int16_t LineCount = 0;        // number of visible nodes
+  int16_t InvalidateChanged;    // set: a toggle repaints changed lines one by one
+  int16_t LeafMarkers;          // set: childless nodes show the leaf marker
   std::unique_ptr<TFont> Font;  // the labels' font, for measuring and drawing
   TOptNode* TopNode = nullptr;  // the node on TopLine, a cache
   TOptNode* Selected = nullptr;

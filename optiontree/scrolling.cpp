@@ -43,8 +43,10 @@ void TOptTree::EvVScroll(uint16_t code, int16_t thumb) {
   if (delta == -1 || delta == 1) {
     ScrollWindow(0, -delta * LineHeight);
     TRect strip = GetClientRect();
-    if (delta == -1) strip.bottom = strip.top + LineHeight;
-    else strip.top = strip.bottom - LineHeight;
+    if (delta == -1)
+      strip.bottom = strip.top + LineHeight;
+    else
+      strip.top = strip.bottom - LineHeight;
     InvalidateRect(strip, true);
   } else {
     Invalidate(true);

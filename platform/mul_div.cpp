@@ -10,6 +10,7 @@ int MulDiv(int a, int b, int c) {
   const bool negative = (product < 0) != (c < 0);
   const int64_t magnitude = (std::llabs(product) + half) / std::llabs(static_cast<int64_t>(c));
   const int64_t result = negative ? -magnitude : magnitude;
-  if (result > std::numeric_limits<int>::max() || result < std::numeric_limits<int>::min()) return -1;
+  if (result > std::numeric_limits<int>::max() || result < std::numeric_limits<int>::min())
+    return -1;
   return static_cast<int>(result);
 }

@@ -11,6 +11,8 @@ WindowSystem& TheWindowSystem() {
   return *Current;
 }
 
-WindowSystemScope::WindowSystemScope(WindowSystem& system) : Previous(Current) { Current = &system; }
+WindowSystemScope::WindowSystemScope(WindowSystem& system) : Previous(Current) {
+  Current = &system;
+}
 
 WindowSystemScope::~WindowSystemScope() { Current = Previous; }

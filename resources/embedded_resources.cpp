@@ -3,12 +3,14 @@
 #include "platform/resources/resource_section_name.h"
 
 // ZORVEX_RES_FILE, the path of the compiled .res, comes from the build.
-asm(".pushsection " ZORVEX_RESOURCE_SECTION ", \"a\"\n"
+asm(".pushsection " ZORVEX_RESOURCE_SECTION
+    ", \"a\"\n"
     ".balign 4\n"
     ".globl zorvex_resources_begin\n"
     ".hidden zorvex_resources_begin\n"
     "zorvex_resources_begin:\n"
-    ".incbin \"" ZORVEX_RES_FILE "\"\n"
+    ".incbin \"" ZORVEX_RES_FILE
+    "\"\n"
     ".globl zorvex_resources_end\n"
     ".hidden zorvex_resources_end\n"
     "zorvex_resources_end:\n"

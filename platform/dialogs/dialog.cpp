@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/application/application.h"
 #include "platform/dialogs/dialog_classes.h"
 #include "platform/dialogs/dialog_units.h"
-#include "platform/application/application.h"
 #include "platform/winapi.h"
 #include "platform/window_exception.h"
 #include "platform/window_system.h"

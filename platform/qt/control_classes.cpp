@@ -29,11 +29,11 @@ const IdentifiedControlFactory* FindFactory(const std::string& className) {
 }  // namespace
 
 void RegisterControlClass(const std::string& name, CustomControlFactory factory) {
-  RegisterControlClass(name, [factory = std::move(factory)](int, DWORD style, const QString& text,
-                                                            QWidget* parent,
-                                                            std::function<void()> notify) {
-    return factory(style, text, parent, std::move(notify));
-  });
+  RegisterControlClass(
+      name, [factory = std::move(factory)](int, DWORD style, const QString& text, QWidget* parent,
+                                           std::function<void()> notify) {
+        return factory(style, text, parent, std::move(notify));
+      });
 }
 
 void RegisterControlClass(const std::string& name, IdentifiedControlFactory factory) {

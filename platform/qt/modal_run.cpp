@@ -39,14 +39,9 @@ class DialogKeys final : public QObject {
     if (target == nullptr || Widget.isNull() || target->window() != Widget) return false;
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Return:
-      case Qt::Key_Enter:
-        PressDefaultButton();
-        return true;
-      case Qt::Key_Escape:
-        SendCommand(IDCANCEL);
-        return true;
-      default:
-        return false;
+      case Qt::Key_Enter: PressDefaultButton(); return true;
+      case Qt::Key_Escape: SendCommand(IDCANCEL); return true;
+      default: return false;
     }
   }
 

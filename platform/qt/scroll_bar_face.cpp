@@ -23,7 +23,8 @@ bool IsPressed(const QStyleOptionSlider& option, QStyle::SubControl part) {
 void PaintButton(QPainter& painter, const QRect& rect, const QPalette& palette, bool pressed) {
   painter.fillRect(rect, palette.color(QPalette::Button));
   if (pressed)
-    DrawChiselledEdge(painter, rect, 1, palette.color(QPalette::Dark), palette.color(QPalette::Dark));
+    DrawChiselledEdge(painter, rect, 1, palette.color(QPalette::Dark),
+                      palette.color(QPalette::Dark));
   else
     DrawChiselledEdge(painter, rect, 1, palette.color(QPalette::Light),
                       palette.color(QPalette::Shadow));
@@ -53,18 +54,18 @@ void PaintLineButton(QPainter& painter, const QStyleOptionSlider& option, const 
   const bool pressed = IsPressed(option, part);
   const bool enabled = (option.state & QStyle::State_Enabled) != 0;
   PaintButton(painter, rect, option.palette, pressed);
-  PaintArrow(painter, rect, direction,
-             option.palette.color(enabled ? QPalette::Active : QPalette::Disabled,
-                                  QPalette::ButtonText),
-             pressed);
+  PaintArrow(
+      painter, rect, direction,
+      option.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText),
+      pressed);
 }
 
 void PaintTrack(QPainter& painter, const QStyleOptionSlider& option, const QWidget& bar,
                 QStyle::SubControl part) {
   const QRect rect = PartRect(option, bar, part);
   if (rect.isEmpty()) return;
-  painter.fillRect(rect, option.palette.color(IsPressed(option, part) ? QPalette::Dark
-                                                                       : QPalette::Midlight));
+  painter.fillRect(
+      rect, option.palette.color(IsPressed(option, part) ? QPalette::Dark : QPalette::Midlight));
 }
 
 }  // namespace

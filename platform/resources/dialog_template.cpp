@@ -2,15 +2,15 @@
 
 #include <array>
 
+#include "platform/code_page_1252.h"
 #include "platform/control_styles.h"
 #include "platform/resources/byte_reader.h"
-#include "platform/code_page_1252.h"
 
 namespace {
 
 constexpr uint16_t FirstPredefinedClass = 0x80;
-constexpr std::array<const char*, 6> PredefinedClasses = {"BUTTON",    "EDIT",    "STATIC",
-                                                          "LISTBOX",   "SCROLLBAR", "COMBOBOX"};
+constexpr std::array<const char*, 6> PredefinedClasses = {"BUTTON",  "EDIT",      "STATIC",
+                                                          "LISTBOX", "SCROLLBAR", "COMBOBOX"};
 
 // The leading words of an extended template.
 constexpr uint32_t ExtendedSignature = 0xFFFF0001;

@@ -20,7 +20,7 @@ struct DialogItemTemplate {
   int16_t Y = 0;
   int16_t Width = 0;
   int16_t Height = 0;
-  int16_t Id = 0;                     // a 16-bit word; 0xFFFF reads as -1
+  int16_t Id = 0;  // a 16-bit word; 0xFFFF reads as -1
   ResourceId WindowClass = ResourceId("");
   ResourceId Title = ResourceId("");  // a text, or the ordinal of a resource
   std::vector<uint8_t> CreationData;  // without its size word

@@ -102,9 +102,8 @@ std::optional<RgbaImage> DecodeDib(std::span<const uint8_t> data) {
   ByteReader reader(data);
   const std::optional<DibHeader> header = ReadHeader(reader);
   if (!header) return std::nullopt;
-  std::optional<std::vector<Rgba>> pixels = ReadRows(reader, header->Width, header->Height,
-                                                     header->TopDown, header->BitCount,
-                                                     header->Palette);
+  std::optional<std::vector<Rgba>> pixels = ReadRows(
+      reader, header->Width, header->Height, header->TopDown, header->BitCount, header->Palette);
   if (!pixels) return std::nullopt;
   return RgbaImage{header->Width, header->Height, std::move(*pixels)};
 }

@@ -11,7 +11,7 @@
 #include "platform/resources/resource_file.h"
 
 struct IconGroupEntry {
-  int Width = 0;   // 0 in the directory means 256
+  int Width = 0;  // 0 in the directory means 256
   int Height = 0;
   int ColorCount = 0;  // 0 for 256 colours or more
   uint16_t Planes = 0;

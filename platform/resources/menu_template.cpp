@@ -1,7 +1,7 @@
 #include "platform/resources/menu_template.h"
 
-#include "platform/resources/byte_reader.h"
 #include "platform/code_page_1252.h"
+#include "platform/resources/byte_reader.h"
 
 namespace {
 

@@ -21,9 +21,9 @@ constexpr uint16_t MF_END = 0x0080;
 constexpr uint16_t MF_HELP = 0x4000;
 
 struct MenuItemTemplate {
-  uint16_t Options = 0;  // MF_ bits; MF_END is consumed by the reader
-  uint16_t Command = 0;  // 0 for a popup
-  std::string Text;      // code page 1252, '&' and '\t' as written
+  uint16_t Options = 0;                 // MF_ bits; MF_END is consumed by the reader
+  uint16_t Command = 0;                 // 0 for a popup
+  std::string Text;                     // code page 1252, '&' and '\t' as written
   std::vector<MenuItemTemplate> Items;  // a popup's items
 
   bool IsPopup() const { return (Options & MF_POPUP) != 0; }

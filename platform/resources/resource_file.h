@@ -41,7 +41,8 @@ class ResourceFile {
 
   // The first resource of that type and name, in any language; names match
   // without regard to case.
-  std::optional<std::span<const uint8_t>> Find(const ResourceId& type, const ResourceId& name) const;
+  std::optional<std::span<const uint8_t>> Find(const ResourceId& type,
+                                               const ResourceId& name) const;
   const std::vector<ResourceEntry>& Entries() const { return Index; }
   // True when every byte belonged to a whole record.
   bool Intact() const { return WhollyRead; }

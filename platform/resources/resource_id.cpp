@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/resources/byte_reader.h"
 #include "platform/code_page_1252.h"
+#include "platform/resources/byte_reader.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/resources/byte_reader.h"
 #include "platform/code_page_1252.h"
+#include "platform/resources/byte_reader.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ std::optional<std::string> LoadStringResource(const ResourceFile& resources, uin
   if (!block) return std::nullopt;
 
   ByteReader reader(*block);
-  for (uint16_t slot = 0; slot < id % StringsPerBlock; ++slot) reader.Skip(size_t{reader.U16()} * 2);
+  for (uint16_t slot = 0; slot < id % StringsPerBlock; ++slot)
+    reader.Skip(size_t{reader.U16()} * 2);
   const std::u16string units = ReadUnits(reader, reader.U16());
   if (!reader.Ok() || units.empty()) return std::nullopt;
   return Utf16ToCp1252(units);

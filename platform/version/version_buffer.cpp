@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/resources/byte_reader.h"
 #include "platform/code_page_1252.h"
+#include "platform/resources/byte_reader.h"
 
 namespace {
 

@@ -18,11 +18,15 @@ class ByteWriter {
     U16(v);
     U16(v >> 16);
   }
-  void Append(const std::vector<uint8_t>& more) { Bytes.insert(Bytes.end(), more.begin(), more.end()); }
+  void Append(const std::vector<uint8_t>& more) {
+    Bytes.insert(Bytes.end(), more.begin(), more.end());
+  }
   std::vector<uint8_t> Bytes;
 };
 
-uint32_t RowStride(int width, int bits) { return (static_cast<uint32_t>(width) * bits + 31) / 32 * 4; }
+uint32_t RowStride(int width, int bits) {
+  return (static_cast<uint32_t>(width) * bits + 31) / 32 * 4;
+}
 
 // Rows bottom first, each pixel's value from valueOf(x, y) packed at bits.
 template <typename ValueOf>
@@ -111,7 +115,7 @@ std::vector<uint8_t> IconFile(const std::vector<PixelArtImage>& images) {
     file.U8(image.Width == 256 ? 0 : static_cast<uint32_t>(image.Width));
     file.U8(image.Height == 256 ? 0 : static_cast<uint32_t>(image.Height));
     file.U8(colourCount >= 256 ? 0 : colourCount);
-    file.U8(0);  // reserved
+    file.U8(0);   // reserved
     file.U16(1);  // planes
     file.U16(static_cast<uint32_t>(image.BitsPerPixel));
     file.U32(static_cast<uint32_t>(dibs[i].size()));

@@ -47,8 +47,8 @@ class Parser {
     std::string keyword;
     PixelArtImage image;
     words >> keyword >> image.Width >> image.Height >> image.BitsPerPixel;
-    const bool sizeValid = image.Width > 0 && image.Height > 0 && image.Width <= 256 &&
-                           image.Height <= 256;
+    const bool sizeValid =
+        image.Width > 0 && image.Height > 0 && image.Width <= 256 && image.Height <= 256;
     const bool depthValid =
         image.BitsPerPixel == 1 || image.BitsPerPixel == 4 || image.BitsPerPixel == 8;
     if (keyword != "image" || !words || !sizeValid || !depthValid)

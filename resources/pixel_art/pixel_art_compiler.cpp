@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     const std::vector<PixelArtImage> images = ParsePixelArt(input);
     const std::vector<uint8_t> bytes = icon ? IconFile(images) : BitmapFile(images);
     std::ofstream output(argv[3], std::ios::binary);
-    output.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    output.write(reinterpret_cast<const char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()));
     if (!output) {
       std::cerr << argv[3] << ": cannot be written\n";
       return 1;

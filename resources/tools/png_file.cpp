@@ -55,7 +55,8 @@ std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw) {
     out.push_back(static_cast<uint8_t>(length >> 8));
     out.push_back(static_cast<uint8_t>(~length));
     out.push_back(static_cast<uint8_t>(~length >> 8));
-    out.insert(out.end(), raw.begin() + static_cast<long>(at), raw.begin() + static_cast<long>(at + length));
+    out.insert(out.end(), raw.begin() + static_cast<long>(at),
+               raw.begin() + static_cast<long>(at + length));
     at += length;
   } while (at < raw.size());
   PutU32BigEndian(out, Adler32(raw));

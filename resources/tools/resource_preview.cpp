@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     } else if (entry.Type.Matches(RT_GROUP_ICON)) {
       const std::optional<std::vector<RgbaImage>> images = LoadIconGroup(resources, entry.Name);
       for (size_t i = 0; images && i < images->size(); ++i)
-        allWritten &= Write(folder + "/icon_" + name + "_" + std::to_string(i) + ".png",
-                            (*images)[i], scale);
+        allWritten &=
+            Write(folder + "/icon_" + name + "_" + std::to_string(i) + ".png", (*images)[i], scale);
       allWritten &= images.has_value();
     }
   }

@@ -129,8 +129,10 @@ TEST_F(ScrollBarTest, EveryPartIsDrawnWhereItsClicksLand) {
   EXPECT_EQ(pixel(thumb.topLeft()), palette.color(QPalette::Light).rgb());
   EXPECT_EQ(pixel(thumb.bottomRight()), palette.color(QPalette::Shadow).rgb());
   EXPECT_EQ(pixel(thumb.center()), palette.color(QPalette::Button).rgb());
-  EXPECT_EQ(pixel(part(QStyle::SC_ScrollBarAddPage).center()), palette.color(QPalette::Midlight).rgb());
-  EXPECT_EQ(pixel(part(QStyle::SC_ScrollBarSubPage).center()), palette.color(QPalette::Midlight).rgb());
+  EXPECT_EQ(pixel(part(QStyle::SC_ScrollBarAddPage).center()),
+            palette.color(QPalette::Midlight).rgb());
+  EXPECT_EQ(pixel(part(QStyle::SC_ScrollBarSubPage).center()),
+            palette.color(QPalette::Midlight).rgb());
   const QRect down = part(QStyle::SC_ScrollBarAddLine);
   EXPECT_EQ(pixel(down.center()), palette.color(QPalette::ButtonText).rgb()) << "the arrow";
   EXPECT_EQ(pixel(down.topLeft()), palette.color(QPalette::Light).rgb());

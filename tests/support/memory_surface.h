@@ -15,7 +15,8 @@ class MemorySurface : public DrawingSurface {
 
   void FillRect(const TRect& rect, COLORREF color) override;
   void SetPixel(int x, int y, COLORREF color) override;
-  void DrawText(int x, int y, std::string_view text, const TFontImpl& font, COLORREF color) override;
+  void DrawText(int x, int y, std::string_view text, const TFontImpl& font,
+                COLORREF color) override;
 
   void SetClip(std::optional<TRect> clip) { Clip = clip; }
   COLORREF Pixel(int x, int y) const;

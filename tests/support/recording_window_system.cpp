@@ -297,8 +297,10 @@ void RecordingWindowSystem::UpdateWindow(HWND window) {
   Window* w = Find(window);
   if (w == nullptr || w->Invalid.empty()) return;
   // A window without an object has nobody to paint it: erase and validate.
-  if (w->Object != nullptr) w->Object->HandleMessage(WM_PAINT, 0, 0);
-  else TakeRegion(*w);
+  if (w->Object != nullptr)
+    w->Object->HandleMessage(WM_PAINT, 0, 0);
+  else
+    TakeRegion(*w);
 }
 
 std::unique_ptr<DrawingSurface> RecordingWindowSystem::BeginPaint(HWND window, PAINTSTRUCT& ps) {
@@ -310,11 +312,11 @@ std::unique_ptr<DrawingSurface> RecordingWindowSystem::BeginPaint(HWND window, P
   TRect bounds;
   for (const InvalidArea& area : TakeRegion(*w)) {
     region.push_back(area.Rect);
-    bounds = bounds.IsEmpty() ? area.Rect
-                              : TRect{std::min(bounds.left, area.Rect.left),
-                                      std::min(bounds.top, area.Rect.top),
-                                      std::max(bounds.right, area.Rect.right),
-                                      std::max(bounds.bottom, area.Rect.bottom)};
+    bounds = bounds.IsEmpty()
+                 ? area.Rect
+                 : TRect{std::min(bounds.left, area.Rect.left), std::min(bounds.top, area.Rect.top),
+                         std::max(bounds.right, area.Rect.right),
+                         std::max(bounds.bottom, area.Rect.bottom)};
   }
   // The background is already erased, so the window need not erase it.
   ps.fErase = false;
@@ -327,8 +329,8 @@ void RecordingWindowSystem::EndPaint(HWND window, const PAINTSTRUCT&) {
 }
 
 void RecordingWindowSystem::ScrollWindow(HWND window, int dx, int dy) {
-  Append("ScrollWindow(" + NameOf(window) + ", " + std::to_string(dx) + ", " +
-         std::to_string(dy) + ")");
+  Append("ScrollWindow(" + NameOf(window) + ", " + std::to_string(dx) + ", " + std::to_string(dy) +
+         ")");
   Window* w = Find(window);
   if (w == nullptr) return;
   const TRect client = ClientOf(*w);
@@ -348,8 +350,8 @@ void RecordingWindowSystem::ScrollWindow(HWND window, int dx, int dy) {
 // ---- scroll bars, cursors, screen
 
 void RecordingWindowSystem::SetScrollRange(HWND window, int bar, int min, int max, bool redraw) {
-  Append("SetScrollRange(" + NameOf(window) + ", " + Bar(bar) + ", " + std::to_string(min) +
-         ", " + std::to_string(max) + ", redraw=" + (redraw ? "1" : "0") + ")");
+  Append("SetScrollRange(" + NameOf(window) + ", " + Bar(bar) + ", " + std::to_string(min) + ", " +
+         std::to_string(max) + ", redraw=" + (redraw ? "1" : "0") + ")");
   Window* w = Find(window);
   if (w == nullptr || (bar != SB_HORZ && bar != SB_VERT)) return;
   ScrollBar& b = w->Bars[bar];
@@ -379,9 +381,10 @@ std::string RecordingWindowSystem::CursorName(HCURSOR cursor) const {
 }
 
 HCURSOR RecordingWindowSystem::LoadCursor(HINSTANCE, int id) {
-  Append("LoadCursor(" + (id == IDC_WAIT    ? std::string("IDC_WAIT")
-                          : id == IDC_ARROW ? std::string("IDC_ARROW")
-                                            : std::to_string(id)) +
+  Append("LoadCursor(" +
+         (id == IDC_WAIT    ? std::string("IDC_WAIT")
+          : id == IDC_ARROW ? std::string("IDC_ARROW")
+                            : std::to_string(id)) +
          ")");
   return CursorHandle(id);
 }

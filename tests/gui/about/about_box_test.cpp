@@ -182,8 +182,7 @@ TEST_F(AboutBoxTest, OkEnterEscapeAndCloseEndIt) {
 }
 
 TEST_F(AboutBoxTest, ThePictureButtonShowsItsBitmapAndItsClickLeavesTheBoxOpen) {
-  const std::optional<RgbaImage> bitmap =
-      LoadBitmapImage(ResourcesOf(nullptr), IDB_ABOUT_PICTURE);
+  const std::optional<RgbaImage> bitmap = LoadBitmapImage(ResourcesOf(nullptr), IDB_ABOUT_PICTURE);
   ASSERT_TRUE(bitmap);
   zorvexAboutDlg about(nullptr, IDD_ABOUT);
   const int code = RunAbout(about, [&](HWND dialog) {

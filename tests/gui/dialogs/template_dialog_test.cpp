@@ -9,8 +9,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/control_styles.h"
 #include "platform/application/application.h"
+#include "platform/control_styles.h"
 #include "platform/dialogs/static_text.h"
 #include "platform/qt/control_classes.h"
 #include "platform/qt/qt_window_internals.h"

@@ -56,8 +56,10 @@ const Closing Closings[] = {
 };
 
 const std::vector<Command> SmallDialogs = {
-    {"AsOptionTree", CM_ASOPTIONTREE, 13}, {"AsOptionList", CM_ASOPTIONLIST, 13},
-    {"AsTreeView", CM_ASTREEVIEW, 13},     {"AsListBox", CM_ASLISTBOX, 13},
+    {"AsOptionTree", CM_ASOPTIONTREE, 13},
+    {"AsOptionList", CM_ASOPTIONLIST, 13},
+    {"AsTreeView", CM_ASTREEVIEW, 13},
+    {"AsListBox", CM_ASLISTBOX, 13},
     {"About", CM_ABOUT, 0},
 };
 
@@ -110,18 +112,17 @@ class RepeatedDialogsTest : public ShellTest {
   void OpenAndClose(const Command& command, const Closing& closing) {
     std::optional<FreedBlocks> freed;
     size_t nodes = 0;
-    RunCommandWithSteps(
-        [&] { System.SendMessage(FrameWindow(), WM_COMMAND, command.Id, 0); },
-        [&](TDialog& dialog) {
-          if (auto* test = dynamic_cast<TDlgTest*>(&dialog)) {
-            std::vector<const void*> blocks = AllNodes(*test->OptTree);
-            nodes = blocks.size();
-            blocks.push_back(test->OptTree);
-            freed.emplace(std::move(blocks));
-          }
-          Exposed(dialog.HWindow);
-          closing.Do(dialog.HWindow);
-        });
+    RunCommandWithSteps([&] { System.SendMessage(FrameWindow(), WM_COMMAND, command.Id, 0); },
+                        [&](TDialog& dialog) {
+                          if (auto* test = dynamic_cast<TDlgTest*>(&dialog)) {
+                            std::vector<const void*> blocks = AllNodes(*test->OptTree);
+                            nodes = blocks.size();
+                            blocks.push_back(test->OptTree);
+                            freed.emplace(std::move(blocks));
+                          }
+                          Exposed(dialog.HWindow);
+                          closing.Do(dialog.HWindow);
+                        });
     EXPECT_EQ(nodes, command.Nodes);
     if (freed) {
       EXPECT_EQ(freed->Freed(), freed->Watched()) << "every node and the tree object";

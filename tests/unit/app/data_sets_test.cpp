@@ -22,13 +22,12 @@ class DataSetTest : public ::testing::Test {
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> labels;
-    for (TOptNode* n = Tree.FirstVisible(); n; n = Tree.NextVisible(n)) labels.emplace_back(n->Text);
+    for (TOptNode* n = Tree.FirstVisible(); n; n = Tree.NextVisible(n))
+      labels.emplace_back(n->Text);
     return labels;
   }
 
-  TOptNode* Find(const std::string& label) const {
-    return FindIn(Tree.Roots.First(), label);
-  }
+  TOptNode* Find(const std::string& label) const { return FindIn(Tree.Roots.First(), label); }
 
   static TOptNode* FindIn(TOptNode* first, const std::string& label) {
     for (TOptNode* n = first; n; n = n->Next) {
@@ -61,12 +60,13 @@ TEST_F(DataSetTest, ProductTreeOpensWithSixLinesAndDerivedGroupStates) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"Software Products", "Gridwell Calc for Windows",
                                                  "Penmark Writer", "Quillon Compiler",
                                                  "Choose One Utility", "Kestrix Compiler"}));
-    for (const NodeState& s : {NodeState{"Software Products", StateMixed, 1, KindActive},
-                               NodeState{"Choose One Utility", StateMixed, 1, KindActive},
-                               NodeState{"Toolvane Desk", StateUnchecked, 0, KindActive},
-                               NodeState{"Quillon Compiler", StateChecked, 1, KindGreyed},
-                               NodeState{"Gridwell Calc for Windows", StateUnchecked, 0, KindActive},
-                               NodeState{"Daymark Planner", StateChecked, 1, KindActive}}) {
+    for (const NodeState& s :
+         {NodeState{"Software Products", StateMixed, 1, KindActive},
+          NodeState{"Choose One Utility", StateMixed, 1, KindActive},
+          NodeState{"Toolvane Desk", StateUnchecked, 0, KindActive},
+          NodeState{"Quillon Compiler", StateChecked, 1, KindGreyed},
+          NodeState{"Gridwell Calc for Windows", StateUnchecked, 0, KindActive},
+          NodeState{"Daymark Planner", StateChecked, 1, KindActive}}) {
       const TOptNode* node = Find(s.Label);
       ASSERT_NE(node, nullptr) << s.Label;
       EXPECT_EQ(node->CheckState, s.CheckState) << s.Label;

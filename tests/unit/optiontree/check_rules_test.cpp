@@ -59,8 +59,10 @@ void RunSequence(const Sequence& s) {
   for (const Step& step : s.steps) {
     SCOPED_TRACE(step.action + " " + step.label);
     h.ws.ClearLog();
-    if (step.action == "click") h.tree->ToggleCheck(h.Node(step.label));
-    else h.tree->ToggleExpand(h.Node(step.label));
+    if (step.action == "click")
+      h.tree->ToggleCheck(h.Node(step.label));
+    else
+      h.tree->ToggleExpand(h.Node(step.label));
     EXPECT_EQ(States(*h.tree), step.states);
     EXPECT_EQ(Reported(h.ws), step.reported);
   }
@@ -71,28 +73,34 @@ void RunSequence(const Sequence& s) {
 TEST(CheckRulesTest, ClickSequences) {
   const std::vector<Sequence> sequences{
       {"a group shows what its children show",
-       [] { return std::vector<TOptNode*>{Group("G", {Item("A", 1), Item("B", 0), Item("C", 0)})}; },
+       [] {
+         return std::vector<TOptNode*>{Group("G", {Item("A", 1), Item("B", 0), Item("C", 0)})};
+       },
        "G=2/1 A=1/1 B=0/0 C=0/0",
        {{"click", "B", "G=2/1 A=1/1 B=1/1 C=0/0", "B"},
         {"click", "C", "G=1/1 A=1/1 B=1/1 C=1/1", "G C"},
         {"click", "G", "G=0/0 A=0/0 B=0/0 C=0/0", "G A B C"},
         {"click", "G", "G=1/1 A=1/1 B=1/1 C=1/1", "G A B C"}}},
       {"a group's value lags behind its state",
-       [] { return std::vector<TOptNode*>{Group("G", {Item("A", 0), Item("B", 0)})}; },
+       [] {
+         return std::vector<TOptNode*>{Group("G", {Item("A", 0), Item("B", 0)})};
+       },
        "G=0/0 A=0/0 B=0/0",
        {{"click", "A", "G=2/0 A=1/1 B=0/0", "G A"},
         {"click", "B", "G=1/0 A=1/1 B=1/1", "G B"},
         {"click", "G", "G=1/1 A=1/1 B=1/1", ""},
         {"click", "G", "G=0/0 A=0/0 B=0/0", "G A B"}}},
       {"unchecking the last checked child",
-       [] { return std::vector<TOptNode*>{Group("G", {Item("A", 1), Item("B", 0)})}; },
+       [] {
+         return std::vector<TOptNode*>{Group("G", {Item("A", 1), Item("B", 0)})};
+       },
        "G=2/1 A=1/1 B=0/0",
        {{"click", "A", "G=0/1 A=0/0 B=0/0", "G A"}, {"click", "G", "G=0/0 A=0/0 B=0/0", ""}}},
       {"exclusive children behave as radio buttons",
        [] {
-         return std::vector<TOptNode*>{Group("P", {Item("X", 1, KindActive, 1),
-                                                   Item("Y", 0, KindActive, 1),
-                                                   Item("Z", 0, KindActive, 1)})};
+         return std::vector<TOptNode*>{
+             Group("P", {Item("X", 1, KindActive, 1), Item("Y", 0, KindActive, 1),
+                         Item("Z", 0, KindActive, 1)})};
        },
        "P=2/1 X=1/1 Y=0/0 Z=0/0",
        {{"click", "Z", "P=2/1 X=0/0 Y=0/0 Z=1/1", "P X Z"},
@@ -100,7 +108,9 @@ TEST(CheckRulesTest, ClickSequences) {
         {"click", "P", "P=0/0 X=0/0 Y=0/0 Z=0/0", ""},
         {"click", "P", "P=2/1 X=0/0 Y=0/0 Z=1/1", "P X Y Z"}}},
       {"a greyed checked child keeps its group mixed",
-       [] { return std::vector<TOptNode*>{Group("G", {Item("A", 0), Item("B", 1, KindGreyed)})}; },
+       [] {
+         return std::vector<TOptNode*>{Group("G", {Item("A", 0), Item("B", 1, KindGreyed)})};
+       },
        "G=2/1 A=0/0 B=1/1",
        {{"click", "G", "G=2/0 A=0/0 B=1/0", ""},
         {"click", "G", "G=1/1 A=1/1 B=1/1", "G A"},
@@ -148,13 +158,14 @@ TEST(CheckRulesTest, ChangedLinesAreInvalidatedSinglyOrTheWholeAreaOnce) {
     int16_t invalidateChanged;
     std::vector<std::string> effects;
   };
-  for (const Case& k : std::vector<Case>{
-           {1,
-            {"InvalidateRect(tree, 25,36,65,54, erase=0)", "InvalidateRect(tree, 0,0,40,18, erase=0)",
-             "NodeStateChanged(G)", "NodeStateChanged(B)", "CheckChanged()", "UpdateWindow(tree)"}},
-           {0,
-            {"NodeStateChanged(G)", "NodeStateChanged(B)", "CheckChanged()",
-             "InvalidateRect(tree, null, erase=1)", "UpdateWindow(tree)"}}}) {
+  for (const Case& k :
+       std::vector<Case>{{1,
+                          {"InvalidateRect(tree, 25,36,65,54, erase=0)",
+                           "InvalidateRect(tree, 0,0,40,18, erase=0)", "NodeStateChanged(G)",
+                           "NodeStateChanged(B)", "CheckChanged()", "UpdateWindow(tree)"}},
+                         {0,
+                          {"NodeStateChanged(G)", "NodeStateChanged(B)", "CheckChanged()",
+                           "InvalidateRect(tree, null, erase=1)", "UpdateWindow(tree)"}}}) {
     TreeHarness h(1, k.invalidateChanged);
     h.Build({Group("G", {Item("A", 1), Item("B", 0)})});
     h.Show();

@@ -24,7 +24,9 @@ struct ClickableTree {
   TreeHarness h;
 };
 
-std::string Label(const TOptNode* node) { return node ? std::string("'") + node->Text + "'" : "none"; }
+std::string Label(const TOptNode* node) {
+  return node ? std::string("'") + node->Text + "'" : "none";
+}
 
 }  // namespace
 
@@ -44,16 +46,20 @@ TEST(HitTestTest, PointsAgainstTheLinesParts) {
            {"label, last pixel", {gText.right - 1, gText.bottom - 1}, HitLabel, "'G'"},
            {"label, right edge", {gText.right, gText.top}, HitNothing, "'G'"},
            {"label, bottom edge", {gText.left, gText.bottom}, HitNothing, "'G'"},
-           {"group button", ClickableTree::Centre(t.Rect(&TOptTree::ButtonRect, "G")), HitButton, "'G'"},
+           {"group button", ClickableTree::Centre(t.Rect(&TOptTree::ButtonRect, "G")), HitButton,
+            "'G'"},
            {"active box", ClickableTree::Centre(aBox), HitBox, "'AB'"},
            {"active box, last pixel", {aBox.right - 1, aBox.bottom - 1}, HitBox, "'AB'"},
-           {"greyed box", ClickableTree::Centre(t.Rect(&TOptTree::BoxRect, "B")), HitNothing, "'B'"},
+           {"greyed box", ClickableTree::Centre(t.Rect(&TOptTree::BoxRect, "B")), HitNothing,
+            "'B'"},
            {"gap after the box", {aBox.right + 1, aBox.top + 5}, HitNothing, "'AB'"},
            {"indent", {10, aBox.top + 5}, HitNothing, "'AB'"},
            {"right of the label", {aText.right + 40, aText.top}, HitNothing, "'AB'"},
-           {"leaf marker column", ClickableTree::Centre(t.Rect(&TOptTree::ButtonRect, "AB")), HitNothing, "'AB'"},
+           {"leaf marker column", ClickableTree::Centre(t.Rect(&TOptTree::ButtonRect, "AB")),
+            HitNothing, "'AB'"},
            {"empty label", {t.Rect(&TOptTree::TextRect, "").left, 3 * 18 + 9}, HitNothing, "''"},
-           {"box beside an empty label", ClickableTree::Centre(t.Rect(&TOptTree::BoxRect, "")), HitBox, "''"},
+           {"box beside an empty label", ClickableTree::Centre(t.Rect(&TOptTree::BoxRect, "")),
+            HitBox, "''"},
            {"below the last line", {40, 4 * 18 + 2}, HitNothing, "none"},
            {"right of the client area", {182, 5}, HitNothing, "none"},
            {"below the client area", {40, 182}, HitNothing, "none"},
@@ -93,16 +99,26 @@ TEST(MouseInputTest, ClicksSelectToggleAndExpandInOrder) {
   const std::string gLine = "InvalidateRect(tree, 0,0,40,18, erase=0)";
   const std::string aLine = "InvalidateRect(tree, 25,18,73,36, erase=0)";
   for (const Case& k : std::vector<Case>{
-           {"label", "AB", label,
+           {"label",
+            "AB",
+            label,
             {"SetFocus(tree)", gLine, aLine, "SelectionChanged(AB)", "UpdateWindow(tree)"}},
-           {"selected label again", "G", label,
+           {"selected label again",
+            "G",
+            label,
             {"SetFocus(tree)", gLine, gLine, "SelectionChanged(G)", "UpdateWindow(tree)"}},
-           {"active box", "AB", box,
-            {"SetFocus(tree)", gLine, aLine, "SelectionChanged(AB)", "UpdateWindow(tree)", aLine, gLine,
-             "NodeStateChanged(G)", "NodeStateChanged(AB)", "CheckChanged()", "UpdateWindow(tree)"}},
-           {"button", "G", button,
+           {"active box",
+            "AB",
+            box,
+            {"SetFocus(tree)", gLine, aLine, "SelectionChanged(AB)", "UpdateWindow(tree)", aLine,
+             gLine, "NodeStateChanged(G)", "NodeStateChanged(AB)", "CheckChanged()",
+             "UpdateWindow(tree)"}},
+           {"button",
+            "G",
+            button,
             {"SetFocus(tree)", gLine, gLine, "SelectionChanged(G)", "UpdateWindow(tree)",
-             "SetScrollRange(tree, SB_HORZ, 0, 40, redraw=0)", "SetScrollRange(tree, SB_VERT, 0, 2, redraw=0)",
+             "SetScrollRange(tree, SB_HORZ, 0, 40, redraw=0)",
+             "SetScrollRange(tree, SB_VERT, 0, 2, redraw=0)",
              "SetScrollPos(tree, SB_HORZ, 0, redraw=1)", "SetScrollPos(tree, SB_VERT, 0, redraw=1)",
              "InvalidateRect(tree, null, erase=1)", "UpdateWindow(tree)"}},
            {"greyed box", "B", box, {"SetFocus(tree)"}},
@@ -159,16 +175,16 @@ TEST(CreateOverTest, ReplacesThePlaceholderAndTakesItsRectangle) {
   h.ws.ClearLog();
   h.tree->CreateOver(TreeHarness::TreeId, TreeHarness::PlaceholderId);
 
-  EXPECT_EQ(h.ws.Log(),
-            (std::vector<std::string>{
-                "GetDlgItem(dialog, 101)", "GetWindowRect(placeholder)",
-                "ScreenToClient(dialog, 10,20)",
-                "CreateWindowEx(FrameworkWindow, \"\", 0x50b00000, 10,20,200,150, parent=dialog, "
-                "id=7) -> tree",
-                "SetScrollRange(tree, SB_HORZ, 0, 65, redraw=0)",
-                "SetScrollRange(tree, SB_VERT, 0, 3, redraw=0)",
-                "SetScrollPos(tree, SB_HORZ, 0, redraw=1)", "SetScrollPos(tree, SB_VERT, 0, redraw=1)",
-                "DestroyWindow(placeholder)"}));
+  EXPECT_EQ(
+      h.ws.Log(),
+      (std::vector<std::string>{
+          "GetDlgItem(dialog, 101)", "GetWindowRect(placeholder)", "ScreenToClient(dialog, 10,20)",
+          "CreateWindowEx(FrameworkWindow, \"\", 0x50b00000, 10,20,200,150, parent=dialog, "
+          "id=7) -> tree",
+          "SetScrollRange(tree, SB_HORZ, 0, 65, redraw=0)",
+          "SetScrollRange(tree, SB_VERT, 0, 3, redraw=0)",
+          "SetScrollPos(tree, SB_HORZ, 0, redraw=1)", "SetScrollPos(tree, SB_VERT, 0, redraw=1)",
+          "DestroyWindow(placeholder)"}));
   EXPECT_EQ(h.ws.GetDlgItem(h.dialog.HWindow, TreeHarness::PlaceholderId), nullptr);
   EXPECT_EQ(h.ws.GetDlgItem(h.dialog.HWindow, TreeHarness::TreeId), h.tree->HWindow);
   EXPECT_EQ(h.ws.OuterRect(h.tree->HWindow), (TRect{10, 20, 210, 170}));

@@ -114,8 +114,7 @@ TEST(OptNodeTest, DeleteAllDestroysDescendantsFirstThroughTheVirtualDestructor) 
   list.Append(Item("B", 0));
   list.DeleteAll();
   EXPECT_EQ(CountedNode::Live, before);
-  EXPECT_EQ(CountedNode::Destroyed,
-            (std::vector<std::string>{"A1a", "A1b", "A1", "A2", "A", "B"}));
+  EXPECT_EQ(CountedNode::Destroyed, (std::vector<std::string>{"A1a", "A1b", "A1", "A2", "A", "B"}));
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(list.First(), nullptr);
   EXPECT_EQ(list.Last(), nullptr);

@@ -75,10 +75,10 @@ TEST(NodeStateTest, RecomputeStoresStateKindAndDerivesChecked) {
     std::vector<Child> children;
     int16_t state, kind, checked;
   };
-  for (const Case& k : std::vector<Case>{
-           {{{1, KindActive}, {0, KindActive}}, StateMixed, KindActive, 1},
-           {{{0, KindGreyed}}, StateUnchecked, KindGreyed, 0},
-           {{{1, KindNoBox}}, StateChecked, KindNoBox, 1}}) {
+  for (const Case& k :
+       std::vector<Case>{{{{1, KindActive}, {0, KindActive}}, StateMixed, KindActive, 1},
+                         {{{0, KindGreyed}}, StateUnchecked, KindGreyed, 0},
+                         {{{1, KindNoBox}}, StateChecked, KindNoBox, 1}}) {
     GroupOf g(k.children);
     g.group.Recompute();
     EXPECT_EQ(g.group.CheckState, k.state);

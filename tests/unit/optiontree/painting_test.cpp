@@ -21,7 +21,8 @@ using Picture = std::vector<std::string>;
 
 // Paints one node's line on a fresh surface and returns the picture of a part.
 struct PaintedLine {
-  PaintedLine(TOptNode* node, int16_t leafMarkers = 1) : h(leafMarkers), surface(200, 40, Sentinel) {
+  PaintedLine(TOptNode* node, int16_t leafMarkers = 1)
+      : h(leafMarkers), surface(200, 40, Sentinel) {
     h.Build({node});
     TDC dc(&surface);
     h.tree->PaintNode(dc, node);
@@ -46,13 +47,16 @@ TEST(PaintingTest, ButtonPicturesRowForRow) {
     Picture expected;
   };
   for (const Case& k : std::vector<Case>{
-           {"collapsed", Group("G", {Item("a", 0)}, 0, 0),
+           {"collapsed",
+            Group("G", {Item("a", 0)}, 0, 0),
             {"...BBBB...", "...BCCB...", "...BCCB...", "BBBBCCBBBB", "BCCCCCCCCB", "BCCCCCCCCB",
              "BBBBCCBBBB", "...BCCB...", "...BCCB...", "...BBBB..."}},
-           {"expanded", Group("G", {Item("a", 0)}, 0, 1),
+           {"expanded",
+            Group("G", {Item("a", 0)}, 0, 1),
             {"..........", "..........", "..........", "BBBBBBBBBB", "BCCCCCCCCB", "BCCCCCCCCB",
              "BBBBBBBBBB", "..........", "..........", ".........."}},
-           {"leaf marker", Item("a", 0),
+           {"leaf marker",
+            Item("a", 0),
             {"..........", "..........", "..........", "...BBBB...", "...BCCB...", "...BCCB...",
              "...BBBB...", "..........", "..........", ".........."}}}) {
     PaintedLine line(k.node);
@@ -62,11 +66,11 @@ TEST(PaintingTest, ButtonPicturesRowForRow) {
 
 TEST(PaintingTest, CheckedActiveBoxIsABlackSquareWithABlackCross) {
   PaintedLine line(Item("a", 1, KindActive));
-  EXPECT_EQ(line.Of(&TOptTree::BoxRect),
-            (Picture{"BBBBBBBBBBBBB", "BB.........BB", "B.B.......B.B", "B..B.....B..B",
-                     "B...B...B...B", "B....B.B....B", "B.....B.....B", "B....B.B....B",
-                     "B...B...B...B", "B..B.....B..B", "B.B.......B.B", "BB.........BB",
-                     "BBBBBBBBBBBBB"}));
+  EXPECT_EQ(
+      line.Of(&TOptTree::BoxRect),
+      (Picture{"BBBBBBBBBBBBB", "BB.........BB", "B.B.......B.B", "B..B.....B..B", "B...B...B...B",
+               "B....B.B....B", "B.....B.....B", "B....B.B....B", "B...B...B...B", "B..B.....B..B",
+               "B.B.......B.B", "BB.........BB", "BBBBBBBBBBBBB"}));
 }
 
 // Sampled pixels of the box, as offsets into it: corner, edge, centre, a
@@ -89,9 +93,8 @@ TEST(PaintingTest, BoxLooksPerKindAndState) {
     const TRect box{3, 3, 16, 16};
     std::string samples;
     for (const TPoint p : {TPoint{0, 0}, TPoint{6, 12}, TPoint{6, 6}, TPoint{2, 2}, TPoint{5, 2}})
-      samples += line.surface.Picture({box.left + p.x, box.top + p.y, box.left + p.x + 1,
-                                       box.top + p.y + 1},
-                                      Legend)[0];
+      samples += line.surface.Picture(
+          {box.left + p.x, box.top + p.y, box.left + p.x + 1, box.top + p.y + 1}, Legend)[0];
     EXPECT_EQ(samples, k.corner_edge_centre_diagonal_inside) << k.name;
   }
 }
@@ -102,9 +105,7 @@ TEST(PaintingTest, BoxlessNodeShowsNoBoxInAnyState) {
     TOptNode* node = Item("", 0, KindNoBox);
     node->CheckState = state;
     PaintedLine line(node, 0);
-    EXPECT_EQ(line.surface.Picture({0, 0, 12, 18}, Legend),
-              Picture(18, ".........sss"))
-        << state;
+    EXPECT_EQ(line.surface.Picture({0, 0, 12, 18}, Legend), Picture(18, ".........sss")) << state;
   }
 }
 
@@ -182,7 +183,8 @@ TEST(PaintingTest, PaintDrawsTheLinesThatFitFromTheTopLine) {
     TRect all{0, 0, 100, 100};
     h.tree->Paint(dc, false, all);
     std::vector<bool> drawn;
-    for (int line = 0; line < 4; ++line) drawn.push_back(surface.Pixel(1, 18 * line + 9) != Sentinel);
+    for (int line = 0; line < 4; ++line)
+      drawn.push_back(surface.Pixel(1, 18 * line + 9) != Sentinel);
     EXPECT_EQ(drawn, k.drawn) << k.lines << " lines, height " << k.height << ", top " << k.top;
   }
 }

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/recording_window_system.h"
 #include "platform/window.h"
+#include "tests/support/recording_window_system.h"
 
 namespace {
 

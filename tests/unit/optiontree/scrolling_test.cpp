@@ -63,20 +63,20 @@ TEST(ScrollingTest, VerticalCodes) {
   const std::vector<std::string> oneUp{"ScrollWindow(tree, 0, 18)",
                                        "InvalidateRect(tree, 0,0,182,18, erase=1)",
                                        "UpdateWindow(tree)"};
-  for (const Case& k : std::vector<Case>{
-           {"line down", 3, SB_LINEDOWN, 0, 4, oneDown},
-           {"line up", 3, SB_LINEUP, 0, 2, oneUp},
-           {"line up at the top", 0, SB_LINEUP, 0, 0, {}},
-           {"line down onto the end", 29, SB_LINEDOWN, 0, 30, oneDown},
-           {"line down at the end", 30, SB_LINEDOWN, 0, 30, {}},
-           {"page down", 3, SB_PAGEDOWN, 0, 14, RepaintAll},
-           {"page up past the top", 5, SB_PAGEUP, 0, 0, RepaintAll},
-           {"page down past the end", 25, SB_PAGEDOWN, 0, 30, RepaintAll},
-           {"thumb released", 3, SB_THUMBPOSITION, 17, 17, RepaintAll},
-           {"thumb released one line on", 3, SB_THUMBPOSITION, 4, 4, oneDown},
-           {"thumb below zero", 3, SB_THUMBPOSITION, -5, 0, RepaintAll},
-           {"thumb past the end", 3, SB_THUMBPOSITION, 32767, 30, RepaintAll},
-           {"bottom", 3, SB_BOTTOM, 0, 30, RepaintAll}}) {
+  for (const Case& k :
+       std::vector<Case>{{"line down", 3, SB_LINEDOWN, 0, 4, oneDown},
+                         {"line up", 3, SB_LINEUP, 0, 2, oneUp},
+                         {"line up at the top", 0, SB_LINEUP, 0, 0, {}},
+                         {"line down onto the end", 29, SB_LINEDOWN, 0, 30, oneDown},
+                         {"line down at the end", 30, SB_LINEDOWN, 0, 30, {}},
+                         {"page down", 3, SB_PAGEDOWN, 0, 14, RepaintAll},
+                         {"page up past the top", 5, SB_PAGEUP, 0, 0, RepaintAll},
+                         {"page down past the end", 25, SB_PAGEDOWN, 0, 30, RepaintAll},
+                         {"thumb released", 3, SB_THUMBPOSITION, 17, 17, RepaintAll},
+                         {"thumb released one line on", 3, SB_THUMBPOSITION, 4, 4, oneDown},
+                         {"thumb below zero", 3, SB_THUMBPOSITION, -5, 0, RepaintAll},
+                         {"thumb past the end", 3, SB_THUMBPOSITION, 32767, 30, RepaintAll},
+                         {"bottom", 3, SB_BOTTOM, 0, 30, RepaintAll}}) {
     SCOPED_TRACE(k.name);
     ThirtyLines t;
     t.StartAt(k.start);
@@ -164,9 +164,8 @@ TEST(ScrollingTest, OneLineDownShowsTheSameScreenAsAFullRepaint) {
   direct.h.tree->Invalidate(true);
   direct.h.tree->UpdateWindow();
   const TRect client{0, 0, 182, 182};
-  const std::vector<std::pair<COLORREF, char>> legend{{RGB(255, 255, 255), '.'},
-                                                      {RGB(0, 0, 0), 'B'},
-                                                      {RGB(0, 255, 255), 'C'}};
+  const std::vector<std::pair<COLORREF, char>> legend{
+      {RGB(255, 255, 255), '.'}, {RGB(0, 0, 0), 'B'}, {RGB(0, 255, 255), 'C'}};
   EXPECT_EQ(scrolled.h.ws.Screen(scrolled.h.tree->HWindow).Picture(client, legend),
             direct.h.ws.Screen(direct.h.tree->HWindow).Picture(client, legend));
 }

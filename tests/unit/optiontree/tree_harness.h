@@ -108,9 +108,7 @@ struct TreeHarness {
   // Any node of the tree, hidden or not, by its label.
   TOptNode* Node(const std::string& label) const { return Search(tree->Roots, label); }
 
-  void Click(TPoint p) {
-    ws.SendMessage(tree->HWindow, WM_LBUTTONDOWN, 0, MAKELPARAM(p.x, p.y));
-  }
+  void Click(TPoint p) { ws.SendMessage(tree->HWindow, WM_LBUTTONDOWN, 0, MAKELPARAM(p.x, p.y)); }
   void ClickBox(const std::string& label) {
     TRect box;
     tree->BoxRect(Node(label), box);

@@ -49,12 +49,13 @@ TEST(VisibleLinesTest, StepsBackwardMirrorTheStepsForward) {
   struct Case {
     std::string node, prev, next;
   };
-  for (const Case& k : std::vector<Case>{{"R1", "null", "G1"},
-                                         {"G1", "R1", "G2"},  // collapsed: children skipped
-                                         {"G2", "G1", "c"},
-                                         {"d", "G3", "R2"},  // last child: up to an ancestor's sibling
-                                         {"R2", "d", "R3"},  // down through expanded last children
-                                         {"R3", "R2", "null"}}) {
+  for (const Case& k :
+       std::vector<Case>{{"R1", "null", "G1"},
+                         {"G1", "R1", "G2"},  // collapsed: children skipped
+                         {"G2", "G1", "c"},
+                         {"d", "G3", "R2"},  // last child: up to an ancestor's sibling
+                         {"R2", "d", "R3"},  // down through expanded last children
+                         {"R3", "R2", "null"}}) {
     const TOptNode* n = s.h.Node(k.node);
     EXPECT_EQ(Label(t.PrevVisible(n)), k.prev) << k.node;
     EXPECT_EQ(Label(t.NextVisible(n)), k.next) << k.node;
@@ -106,12 +107,12 @@ TEST(VisibleLinesTest, ToggleExpandClampsTheTopLineAndRedisplays) {
   EXPECT_EQ(h.tree->LineCount, 1);
   EXPECT_EQ(h.tree->TopLine, 0);
   EXPECT_EQ(h.tree->TopNode, h.Node("G"));
-  EXPECT_EQ(h.Effects(),
-            (std::vector<std::string>{
-                "SetScrollRange(tree, SB_HORZ, 0, 40, redraw=0)",
-                "SetScrollRange(tree, SB_VERT, 0, 1, redraw=0)",
-                "SetScrollPos(tree, SB_HORZ, 0, redraw=1)", "SetScrollPos(tree, SB_VERT, 0, redraw=1)",
-                "InvalidateRect(tree, null, erase=1)", "UpdateWindow(tree)"}));
+  EXPECT_EQ(h.Effects(), (std::vector<std::string>{"SetScrollRange(tree, SB_HORZ, 0, 40, redraw=0)",
+                                                   "SetScrollRange(tree, SB_VERT, 0, 1, redraw=0)",
+                                                   "SetScrollPos(tree, SB_HORZ, 0, redraw=1)",
+                                                   "SetScrollPos(tree, SB_VERT, 0, redraw=1)",
+                                                   "InvalidateRect(tree, null, erase=1)",
+                                                   "UpdateWindow(tree)"}));
 }
 
 // TopNode is planted one line off on purpose: a walk that starts from it

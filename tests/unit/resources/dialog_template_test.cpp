@@ -54,8 +54,8 @@ TEST(DialogTemplateTest, TheTestDialogTemplateIsFoundByItsNameInAnyCase) {
                {"STATIC", IDC_DESCRIPTION, "", 17, 143, 122, 36,
                 WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX},
                {"BUTTON", -1, "Description", 10, 128, 135, 58, WS_CHILD | WS_VISIBLE | BS_GROUPBOX},
-               {"STATIC", IDC_OPTTREE_PLACEHOLDER, "pos and size of the option tree control", 10, 10,
-                135, 107, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | SS_CENTER}});
+               {"STATIC", IDC_OPTTREE_PLACEHOLDER, "pos and size of the option tree control", 10,
+                10, 135, 107, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | SS_CENTER}});
   for (const DialogItemTemplate& item : dialog->Items) EXPECT_TRUE(item.WindowClass.IsOrdinal());
 }
 
@@ -81,9 +81,10 @@ TEST(DialogTemplateTest, TheAboutTemplateHasItsLibraryClassesAndStyles) {
 TEST(DialogTemplateTest, OrdinalTitlesAndCreationDataAreRead) {
   // One item: class ordinal 0x82, title ordinal 7, four bytes of creation data.
   const std::vector<uint8_t> bytes = {
-      0, 0, 0, 0x50, 0, 0, 0, 0, 1, 0, 1, 0, 2, 0, 3, 0, 4, 0, 0, 0, 0, 0, 0, 0,  // header
-      0, 0, 0, 0x50, 0, 0, 0, 0, 5, 0, 6, 0, 7, 0, 8, 0, 9, 0,                     // item
-      0xFF, 0xFF, 0x82, 0, 0xFF, 0xFF, 7, 0, 6, 0, 0xAA, 0xBB, 0xCC, 0xDD};
+      0,    0,    0,    0x50, 0,    0,    0, 0, 1, 0, 1,    0,    2,    0,   3, 0, 4, 0,
+      0,    0,    0,    0,    0,    0,                                                    // header
+      0,    0,    0,    0x50, 0,    0,    0, 0, 5, 0, 6,    0,    7,    0,   8, 0, 9, 0,  // item
+      0xFF, 0xFF, 0x82, 0,    0xFF, 0xFF, 7, 0, 6, 0, 0xAA, 0xBB, 0xCC, 0xDD};
   const std::optional<DialogTemplate> dialog = ParseDialogTemplate(bytes);
   ASSERT_TRUE(dialog.has_value());
   ASSERT_EQ(dialog->Items.size(), 1u);

@@ -26,7 +26,8 @@ class ElfBuilder {
     Bytes.assign(64, 0);
     const uint8_t ident[] = {0x7F, 'E', 'L', 'F', 2, 1, 1};
     std::memcpy(Bytes.data(), ident, sizeof ident);
-    const std::string names = std::string("\0.shstrtab\0", 11) + ZORVEX_RESOURCE_SECTION + '\0' + ".bss" + '\0';
+    const std::string names =
+        std::string("\0.shstrtab\0", 11) + ZORVEX_RESOURCE_SECTION + '\0' + ".bss" + '\0';
     const size_t namesAt = Append(names);
     const size_t payloadAt = Append(Payload);
     while (Bytes.size() % 8) Bytes.push_back(0);
@@ -70,7 +71,8 @@ std::string WriteFile(const std::vector<uint8_t>& bytes) {
   const std::string path =
       testing::TempDir() + "elf_section_test_" + std::to_string(getpid()) + ".bin";
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 
@@ -112,7 +114,8 @@ TEST(ElfSectionTest, DamagedOrForeignFilesFailCleanly) {
     EXPECT_FALSE(ReadResourceSection(WriteFile(elf.Bytes))) << c.What;
   }
   for (size_t length = 0; length < good.Bytes.size(); ++length) {
-    const std::vector<uint8_t> cut(good.Bytes.begin(), good.Bytes.begin() + static_cast<long>(length));
+    const std::vector<uint8_t> cut(good.Bytes.begin(),
+                                   good.Bytes.begin() + static_cast<long>(length));
     ASSERT_FALSE(ReadResourceSection(WriteFile(cut))) << "cut at " << length;
   }
   EXPECT_FALSE(ReadResourceSection(testing::TempDir() + "no-such-file"));

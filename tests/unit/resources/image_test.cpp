@@ -64,7 +64,8 @@ TEST(IconGroupTest, TheProgramIconHasA16ColourAndAMonochromeImage) {
   EXPECT_EQ((*entries)[1].ColorCount, 2);
   EXPECT_EQ((*entries)[1].BitCount, 1);
 
-  const std::optional<std::vector<RgbaImage>> images = LoadIconGroup(ProgramResources(), IDI_PROGRAM);
+  const std::optional<std::vector<RgbaImage>> images =
+      LoadIconGroup(ProgramResources(), IDI_PROGRAM);
   ASSERT_TRUE(images.has_value());
   ASSERT_EQ(images->size(), 2u);
   for (const RgbaImage& image : *images) {
@@ -73,10 +74,18 @@ TEST(IconGroupTest, TheProgramIconHasA16ColourAndAMonochromeImage) {
   }
   // The top box's corner, its white inside and its mixed (grey or dithered)
   // middle; the bottom box's border; the background.
-  ExpectPixels((*images)[0], {{0, 0, TransparentPixel}, {1, 1, Black}, {2, 2, White},
-                              {4, 4, Grey}, {10, 31, Black}, {31, 31, TransparentPixel}});
-  ExpectPixels((*images)[1], {{0, 0, TransparentPixel}, {1, 1, Black}, {2, 2, White},
-                              {4, 4, Black}, {10, 31, Black}, {31, 31, TransparentPixel}});
+  ExpectPixels((*images)[0], {{0, 0, TransparentPixel},
+                              {1, 1, Black},
+                              {2, 2, White},
+                              {4, 4, Grey},
+                              {10, 31, Black},
+                              {31, 31, TransparentPixel}});
+  ExpectPixels((*images)[1], {{0, 0, TransparentPixel},
+                              {1, 1, Black},
+                              {2, 2, White},
+                              {4, 4, Black},
+                              {10, 31, Black},
+                              {31, 31, TransparentPixel}});
 }
 
 TEST(BitmapTest, BothAboutPicturesAreTheSame66By66Picture) {
@@ -89,7 +98,8 @@ TEST(BitmapTest, BothAboutPicturesAreTheSame66By66Picture) {
   EXPECT_EQ(up->Height, 66);
   EXPECT_EQ(*up, *pressed);
   // Background, window frame, title bar, client area: the top rows come first.
-  ExpectPixels(*up, {{0, 0, Silver}, {1, 1, Black}, {20, 3, Navy}, {60, 12, White}, {65, 65, Silver}});
+  ExpectPixels(*up,
+               {{0, 0, Silver}, {1, 1, Black}, {20, 3, Navy}, {60, 12, White}, {65, 65, Silver}});
 }
 
 TEST(BitmapTest, EveryDepthDecodesInRowOrder) {
@@ -101,11 +111,14 @@ TEST(BitmapTest, EveryDepthDecodesInRowOrder) {
     std::vector<Rgba> Expected;  // 2 x 2, top row first
   };
   const std::vector<Case> cases = {
-      {"1 bit, bottom up", Dib(2, 2, 1, 2, {0x000000, 0xFFFFFF}, {0x40, 0, 0, 0, 0x80, 0, 0, 0}),
+      {"1 bit, bottom up",
+       Dib(2, 2, 1, 2, {0x000000, 0xFFFFFF}, {0x40, 0, 0, 0, 0x80, 0, 0, 0}),
        {White, Black, Black, White}},
-      {"4 bits, bottom up", Dib(2, 2, 4, 4, palette, {0x12, 0, 0, 0, 0x30, 0, 0, 0}),
+      {"4 bits, bottom up",
+       Dib(2, 2, 4, 4, palette, {0x12, 0, 0, 0, 0x30, 0, 0, 0}),
        {blue, Black, red, green}},
-      {"4 bits, top down", Dib(2, -2, 4, 4, palette, {0x12, 0, 0, 0, 0x30, 0, 0, 0}),
+      {"4 bits, top down",
+       Dib(2, -2, 4, 4, palette, {0x12, 0, 0, 0, 0x30, 0, 0, 0}),
        {red, green, blue, Black}},
       {"8 bits, index beyond the palette", Dib(2, 1, 8, 4, palette, {3, 9, 0, 0}), {blue, Black}},
       {"24 bits", Dib(2, 1, 24, 0, {}, {0, 0, 255, 255, 0, 0, 0, 0}), {red, blue}},
@@ -123,17 +136,16 @@ TEST(BitmapTest, UnsupportedOrImpossibleHeadersAreRejected) {
     const char* What;
     std::vector<uint8_t> Bytes;
   };
-  for (const Case& c : {Case{"16 bits", Dib(1, 1, 16, 0, {}, row)},
-                        Case{"32 bits", Dib(1, 1, 32, 0, {}, row)},
-                        Case{"run-length compressed", Dib(1, 1, 8, 1, {0}, row, 1)},
-                        Case{"no width", Dib(0, 1, 8, 1, {0}, row)},
-                        Case{"negative width", Dib(-1, 1, 8, 1, {0}, row)},
-                        Case{"no height", Dib(1, 0, 8, 1, {0}, row)},
-                        Case{"more colours than the bits hold", Dib(1, 1, 1, 3, {0, 0, 0}, row)},
-                        Case{"a palette longer than the data", Dib(1, 1, 8, 200, {}, row)},
-                        Case{"huge width, one row", Dib(0x7FFFFFFF, 1, 1, 2, {0, 0}, row)},
-                        Case{"huge height", Dib(1, -0x7FFFFFFF, 8, 1, {0}, row)},
-                        Case{"no header", {}}}) {
+  for (const Case& c :
+       {Case{"16 bits", Dib(1, 1, 16, 0, {}, row)}, Case{"32 bits", Dib(1, 1, 32, 0, {}, row)},
+        Case{"run-length compressed", Dib(1, 1, 8, 1, {0}, row, 1)},
+        Case{"no width", Dib(0, 1, 8, 1, {0}, row)},
+        Case{"negative width", Dib(-1, 1, 8, 1, {0}, row)},
+        Case{"no height", Dib(1, 0, 8, 1, {0}, row)},
+        Case{"more colours than the bits hold", Dib(1, 1, 1, 3, {0, 0, 0}, row)},
+        Case{"a palette longer than the data", Dib(1, 1, 8, 200, {}, row)},
+        Case{"huge width, one row", Dib(0x7FFFFFFF, 1, 1, 2, {0, 0}, row)},
+        Case{"huge height", Dib(1, -0x7FFFFFFF, 8, 1, {0}, row)}, Case{"no header", {}}}) {
     EXPECT_FALSE(DecodeDib(c.Bytes)) << c.What;
   }
   // An icon image states twice its height and has no rows top down.

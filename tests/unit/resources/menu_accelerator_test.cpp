@@ -43,7 +43,8 @@ TEST(MenuTemplateTest, TheMainMenuHasItsFourPopupsWithEveryTextAndCommand) {
         {"10000 Items List Box", CM_CAPLISTBOX}}},
       {"&Help", {{"&About...", CM_ABOUT}}},
   };
-  const std::optional<std::vector<MenuItemTemplate>> menu = LoadMenuTemplate(ProgramResources(), IDM_MAIN);
+  const std::optional<std::vector<MenuItemTemplate>> menu =
+      LoadMenuTemplate(ProgramResources(), IDM_MAIN);
   ASSERT_TRUE(menu.has_value());
   ASSERT_EQ(menu->size(), expected.size());
   for (size_t p = 0; p < expected.size(); ++p) {
@@ -86,9 +87,9 @@ TEST(MenuTemplateTest, MalformedTemplatesAreRejected) {
 
 TEST(AcceleratorTableTest, TheMainTableHasItsSixVirtualKeyEntries) {
   const std::vector<AcceleratorEntry> expected = {
-      {FVIRTKEY | FSHIFT, 0x2E, 24322},   {FVIRTKEY | FCONTROL, 0x2D, 24323},
-      {FVIRTKEY | FSHIFT, 0x2D, 24324},   {FVIRTKEY | FCONTROL, 0x2E, 24326},
-      {FVIRTKEY | FALT, 0x08, 24321},     {FVIRTKEY, 0x72, 24353},
+      {FVIRTKEY | FSHIFT, 0x2E, 24322}, {FVIRTKEY | FCONTROL, 0x2D, 24323},
+      {FVIRTKEY | FSHIFT, 0x2D, 24324}, {FVIRTKEY | FCONTROL, 0x2E, 24326},
+      {FVIRTKEY | FALT, 0x08, 24321},   {FVIRTKEY, 0x72, 24353},
   };
   EXPECT_EQ(LoadAcceleratorTable(ProgramResources(), IDA_MAIN), expected);
 }

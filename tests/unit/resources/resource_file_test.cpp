@@ -28,12 +28,12 @@ TEST(ResourceFileTest, ProgramResourcesHoldEveryResourceOfTheProgram) {
   struct Expected {
     ResourceId Type, Name;
   };
-  for (const Expected& e : {Expected{RT_MENU, IDM_MAIN}, Expected{RT_ACCELERATOR, IDA_MAIN},
-                            Expected{RT_DIALOG, "DLGTEST"}, Expected{RT_DIALOG, IDD_ABOUT},
-                            Expected{RT_GROUP_ICON, IDI_PROGRAM},
-                            Expected{RT_BITMAP, IDB_ABOUT_PICTURE},
-                            Expected{RT_BITMAP, IDB_ABOUT_PICTURE_PRESSED},
-                            Expected{RT_VERSION, IDV_VERSION}, Expected{RT_STRING, 4096}}) {
+  for (const Expected& e :
+       {Expected{RT_MENU, IDM_MAIN}, Expected{RT_ACCELERATOR, IDA_MAIN},
+        Expected{RT_DIALOG, "DLGTEST"}, Expected{RT_DIALOG, IDD_ABOUT},
+        Expected{RT_GROUP_ICON, IDI_PROGRAM}, Expected{RT_BITMAP, IDB_ABOUT_PICTURE},
+        Expected{RT_BITMAP, IDB_ABOUT_PICTURE_PRESSED}, Expected{RT_VERSION, IDV_VERSION},
+        Expected{RT_STRING, 4096}}) {
     const std::optional<std::span<const uint8_t>> data = resources.Find(e.Type, e.Name);
     ASSERT_TRUE(data.has_value()) << e.Type.Ordinal() << " " << e.Name.Ordinal() << e.Name.Name();
     EXPECT_FALSE(data->empty());
@@ -93,10 +93,10 @@ TEST(ResourceFileTest, SizesBeyondTheBufferEndTheIndexAtTheirRecord) {
     size_t Field;  // 0: data size, 4: header size
     uint32_t Value;
   };
-  for (const Case& c : {Case{"data size too large", 0, 0xFFFFFFF0},
-                        Case{"header size too large", 4, 0xFFFFFFF0},
-                        Case{"header size below its size fields", 4, 4},
-                        Case{"header size without its fixed fields", 4, 12}}) {
+  for (const Case& c :
+       {Case{"data size too large", 0, 0xFFFFFFF0}, Case{"header size too large", 4, 0xFFFFFFF0},
+        Case{"header size below its size fields", 4, 4},
+        Case{"header size without its fixed fields", 4, 12}}) {
     std::vector<uint8_t> bytes = Bytes(EmbeddedResources());
     ASSERT_EQ(bytes[start + 4], 32);
     PutU32(bytes, start + c.Field, c.Value);

@@ -55,7 +55,8 @@ TEST(TruncationTest, AShortStringBlockKeepsOnlyTheStringsItWhollyHolds) {
   const size_t blockAt = static_cast<size_t>(block.data() - full.data());
   std::vector<size_t> slotEnds;  // where each slot's text ends within the block
   for (size_t at = 0; slotEnds.size() < 16; at = slotEnds.back())
-    slotEnds.push_back(at + 2 + 2 * size_t{static_cast<uint16_t>(block[at] | (block[at + 1] << 8))});
+    slotEnds.push_back(at + 2 +
+                       2 * size_t{static_cast<uint16_t>(block[at] | (block[at + 1] << 8))});
 
   for (size_t length = 0; length < block.size(); ++length) {
     std::vector<uint8_t> bytes(full.begin(), full.end());
