@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "app/data_sets.h"
+#include "app/data_sets/data_sets.h"
 #include "bench/qt_input.h"
 #include "bench/test_dialog.h"
 #include "optiontree/opt_tree.h"
-#include "platform/qt/qt_window_widgets.h"
+#include "platform/qt/windows/qt_window_widgets.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/my_opt_node.h"
+#include "app/data_sets/my_opt_node.h"
 #include "optiontree/opt_tree.h"
-#include "platform/qt/cp1252_text.h"
+#include "platform/qt/painting/cp1252_text.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "bench/bench_view.h"
 #include "platform/dialogs/dialog.h"
-#include "platform/qt/qt_window_system.h"
+#include "platform/qt/windows/qt_window_system.h"
 
 class TOptTree;
 

@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <stdexcept>
 
-#include "platform/qt/scroll_bar_parts.h"
+#include "platform/qt/windows/scroll_bar_parts.h"
 
 void Settle() { QCoreApplication::processEvents(); }
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/my_opt_node.h"
+#include "app/data_sets/my_opt_node.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "bench/test_dialog.h"
 
 #include "bench/qt_input.h"
-#include "platform/qt/qt_window_widgets.h"
+#include "platform/qt/windows/qt_window_widgets.h"
 
 std::unique_ptr<TDialog> ShowTestDialog(const QtWindowSystem& system) {
   auto dialog = std::make_unique<TDialog>(nullptr, "dlgtest");

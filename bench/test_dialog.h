@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/dialogs/dialog.h"
-#include "platform/qt/qt_window_system.h"
+#include "platform/qt/windows/qt_window_system.h"
 
 constexpr int PlaceholderId = 101;
 

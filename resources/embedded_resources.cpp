@@ -1,4 +1,4 @@
-#include "resources/embedded_resources.h"
+#include "platform/embedded_resources.h"
 
 #include "platform/resources/resource_section_name.h"
 

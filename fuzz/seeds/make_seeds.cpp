@@ -6,7 +6,7 @@
 
 #include "fuzz/seeds/seed_set.h"
 #include "platform/resources/resource_file.h"
-#include "resources/embedded_resources.h"
+#include "platform/embedded_resources.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/project_rc_version.h"
+#include "app/version/project_rc_version.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/resources/icon_group.h"
 #include "platform/resources/string_table.h"

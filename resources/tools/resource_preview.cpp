@@ -8,7 +8,7 @@
 
 #include "platform/resources/dib_image.h"
 #include "platform/resources/icon_group.h"
-#include "resources/embedded_resources.h"
+#include "platform/embedded_resources.h"
 #include "resources/tools/png_file.h"
 
 namespace {

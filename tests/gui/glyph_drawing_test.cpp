@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/cp1252_text.h"
-#include "platform/qt/qt_font.h"
-#include "platform/qt/qt_paint_surface.h"
+#include "platform/qt/painting/cp1252_text.h"
+#include "platform/qt/painting/qt_font.h"
+#include "platform/qt/painting/qt_paint_surface.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/qt/qt_window_system.h"
-#include "platform/qt/qt_window_widgets.h"
+#include "platform/qt/windows/qt_window_system.h"
+#include "platform/qt/windows/qt_window_widgets.h"
 #include "platform/window.h"
 
 struct RecordedMessage {

@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "platform/application/application.h"
-#include "resources/embedded_resources.h"
+#include "platform/embedded_resources.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -10,7 +10,7 @@
 
 #include "optiontree/opt_tree.h"
 #include "platform/control_styles.h"
-#include "platform/qt/scroll_bar_parts.h"
+#include "platform/qt/windows/scroll_bar_parts.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace {

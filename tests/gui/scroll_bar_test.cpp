@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QWheelEvent>
 
-#include "platform/qt/scroll_bar_parts.h"
+#include "platform/qt/windows/scroll_bar_parts.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace {

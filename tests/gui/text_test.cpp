@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "platform/dc.h"
-#include "platform/qt/cp1252_text.h"
-#include "platform/qt/qt_font.h"
+#include "platform/qt/painting/cp1252_text.h"
+#include "platform/qt/painting/qt_font.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace {

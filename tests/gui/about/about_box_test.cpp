@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "app/project_rc_version.h"
-#include "app/zorvex_about_dlg.h"
+#include "app/version/project_rc_version.h"
+#include "app/about/zorvex_about_dlg.h"
 #include "platform/application/application.h"
-#include "platform/qt/dialog_library_button.h"
-#include "platform/qt/dialog_library_button_face.h"
-#include "platform/qt/dialog_library_look.h"
-#include "platform/qt/dialog_library_shade.h"
-#include "platform/qt/dialog_library_text.h"
-#include "platform/qt/rgba_image.h"
+#include "platform/qt/dialog_library/dialog_library_button.h"
+#include "platform/qt/dialog_library/dialog_library_button_face.h"
+#include "platform/qt/dialog_library/dialog_library_look.h"
+#include "platform/qt/dialog_library/dialog_library_shade.h"
+#include "platform/qt/dialog_library/dialog_library_text.h"
+#include "platform/qt/painting/rgba_image.h"
 #include "platform/winapi.h"
 #include "resources/resource_ids.h"
 #include "tests/gui/dialogs/dialog_fixture.h"

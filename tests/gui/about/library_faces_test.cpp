@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/qt/dialog_library_button_face.h"
-#include "platform/qt/dialog_library_look.h"
+#include "platform/qt/dialog_library/dialog_library_button_face.h"
+#include "platform/qt/dialog_library/dialog_library_look.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <cstring>
 
-#include "platform/qt/qt_font.h"
-#include "platform/qt/qt_window_internals.h"
-#include "platform/qt/screen_metrics.h"
+#include "platform/qt/painting/qt_font.h"
+#include "platform/qt/windows/qt_window_internals.h"
+#include "platform/qt/painting/screen_metrics.h"
 
 namespace {
 

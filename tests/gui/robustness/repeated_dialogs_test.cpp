@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/dlg_test.h"
+#include "app/dialogs/dlg_test.h"
 #include "resources/resource_ids.h"
 #include "tests/gui/dialogs/dialog_fixture.h"
 #include "tests/gui/dialogs/freed_blocks.h"

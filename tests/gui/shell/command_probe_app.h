@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "app/zorvex_app.h"
+#include "app/shell/zorvex_app.h"
 
 class CommandProbeApp : public zorvexApp {
  public:

@@ -7,7 +7,7 @@
 
 #include "platform/resources/icon_group.h"
 #include "platform/window_system.h"
-#include "resources/embedded_resources.h"
+#include "platform/embedded_resources.h"
 #include "resources/resource_ids.h"
 #include "tests/gui/shell/shell_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "resources/embedded_resources.h"
+#include "platform/embedded_resources.h"
 
 // Applications made in a test body take the program's resources too.
 ShellTest::ShellTest() {

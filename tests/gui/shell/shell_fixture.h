@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/zorvex_app.h"
+#include "app/shell/zorvex_app.h"
 #include "platform/application/decorated_frame.h"
 #include "platform/application/status_bar.h"
 #include "tests/gui/gui_fixture.h"

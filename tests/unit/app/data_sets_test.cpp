@@ -1,11 +1,11 @@
-#include "app/data_sets.h"
+#include "app/data_sets/data_sets.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/my_opt_node.h"
+#include "app/data_sets/my_opt_node.h"
 #include "optiontree/opt_tree.h"
 #include "tests/support/recording_window_system.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/resources/resource_file.h"
-#include "resources/embedded_resources.h"
+#include "platform/embedded_resources.h"
 
 inline const ResourceFile& ProgramResources() {
   static const ResourceFile resources(EmbeddedResources());

@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/data_sets.h"
+#include "app/data_sets/data_sets.h"
 #include "fuzz/model/choice_source.h"
 #include "fuzz/model/model_run.h"
 #include "fuzz/model/random_tree.h"

@@ -1,4 +1,4 @@
-#include "app/project_rc_version.h"
+#include "app/version/project_rc_version.h"
 
 #include <gtest/gtest.h>
 

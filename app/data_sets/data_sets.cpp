@@ -1,0 +1,156 @@
+#include "app/data_sets/data_sets.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+#include "app/data_sets/my_opt_node.h"
+#include "app/data_sets/product_rows.h"
+#include "optiontree/opt_tree.h"
+
+namespace {
+
+using namespace product_rows;
+
+TMyOptNode* Described(TMyOptNode* node, const ProductRow& row) {
+  node->SetDescription(row.Description);
+  return node;
+}
+
+TMyOptNode* Group(const ProductRow& row, int16_t exclusive, int16_t expanded) {
+  auto* group = Described(new TMyOptNode(row.Label, exclusive, expanded), row);
+  group->InitChildren();
+  return group;
+}
+
+TMyOptNode* Item(const ProductRow& row, int16_t exclusive, int16_t checked, int16_t kind) {
+  return Described(new TMyOptNode(row.Label, exclusive, checked, kind), row);
+}
+
+// The capacity sets number ten thousand labels; printf's parsing of the format
+// was most of the time it took to open them. Each writer gives what the
+// printf format in its comment gives.
+class LabelWriter {
+ public:
+  // "%*d": right-aligned in a field of at least width characters.
+  LabelWriter& Number(int value, int width) {
+    char digits[16];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    const int length = static_cast<int>(end - digits);
+    return Put(' ', width - length).Put(digits, length);
+  }
+  LabelWriter& Text(const char* text) { return Put(text, static_cast<int>(std::strlen(text))); }
+  // Ends the label, cut to the buffer as snprintf cuts it.
+  const char* Done() {
+    Buffer[Length] = '\0';
+    return Buffer;
+  }
+
+ private:
+  LabelWriter& Put(char c, int count) {
+    while (count-- > 0 && Length < Capacity) Buffer[Length++] = c;
+    return *this;
+  }
+  LabelWriter& Put(const char* text, int length) {
+    const int room = std::min(length, Capacity - Length);
+    std::memcpy(Buffer + Length, text, static_cast<size_t>(room));
+    Length += room;
+    return *this;
+  }
+
+  static constexpr int Capacity = TOptNode::TextSize - 1;
+  char Buffer[TOptNode::TextSize];
+  int Length = 0;
+};
+
+// "%5d-%5d". Each label lives in its writer, a temporary that lasts while
+// the node that copies it is made.
+const char* RangeLabel(LabelWriter&& label, int first, int last) {
+  return label.Number(first, 5).Text("-").Number(last, 5).Done();
+}
+
+// "%5d"
+const char* ItemLabel(LabelWriter&& label, int number) { return label.Number(number, 5).Done(); }
+
+// "Node %d"
+const char* NodeLabel(LabelWriter&& label, int number) {
+  return label.Text("Node ").Number(number, 0).Done();
+}
+
+int16_t KindFor(BoxStyle boxes, int16_t kindWithBoxes) {
+  return boxes == BoxStyle::WithBoxes ? kindWithBoxes : KindNoBox;
+}
+
+}  // namespace
+
+void BuildProductTree(TOptTree& tree, BoxStyle boxes) {
+  const int16_t active = KindFor(boxes, KindActive);
+  const int16_t greyed = KindFor(boxes, KindGreyed);
+
+  TMyOptNode* software = Group(SoftwareProducts, 0, 1);
+  software->AddChild(Item(GridwellCalc, 0, 0, active));
+  software->AddChild(Item(PenmarkWriter, 0, 1, active));
+  software->AddChild(Item(QuillonCompiler, 0, 1, greyed));
+
+  TMyOptNode* chooseOne = Group(ChooseOneUtility, 0, 0);
+  chooseOne->AddChild(Item(DaymarkPlanner, 1, 1, active));
+  TMyOptNode* toolvane = Group(ToolvaneDesk, 1, 0);
+  toolvane->AddChild(Item(ToolvaneDiskMedic, 0, 0, active));
+  toolvane->AddChild(Item(DeskspanScreens, 0, 0, active));
+  toolvane->AddChild(Item(ProfilePilot, 0, 0, active));
+  toolvane->Recompute();
+  chooseOne->AddChild(toolvane);
+  chooseOne->AddChild(Item(ContactTray, 1, 0, active));
+  chooseOne->AddChild(Item(SweepoUninstaller, 1, 0, active));
+  chooseOne->Recompute();
+  software->AddChild(chooseOne);
+
+  software->AddChild(Item(KestrixCompiler, 0, 1, active));
+  software->Recompute();
+
+  tree.InitRoots();
+  tree.AddRoot(software);
+}
+
+void BuildProductList(TOptTree& tree, BoxStyle boxes) {
+  struct Entry {
+    const ProductRow& Row;
+    int16_t CheckedWithBoxes;
+  };
+  static const Entry entries[] = {
+      {GridwellCalc, 1}, {PenmarkWriter, 0},   {QuillonCompiler, 0},  {DaymarkPlanner, 1},
+      {ContactTray, 0},  {KestrixCompiler, 1}, {DeployaInstaller, 0}, {PixelmillStudio, 1},
+      {Tessra, 0},       {Havoq, 1},           {Layoutly, 1},         {Levyfix, 0},
+      {Qim, 1},
+  };
+  const int16_t kind = KindFor(boxes, KindActive);
+  tree.InitRoots();
+  for (const Entry& e : entries) {
+    const int16_t checked = boxes == BoxStyle::WithBoxes ? e.CheckedWithBoxes : 0;
+    tree.AddRoot(Item(e.Row, 0, checked, kind));
+  }
+}
+
+void BuildNumberedGroups(TOptTree& tree, BoxStyle boxes) {
+  const int16_t kind = KindFor(boxes, KindActive);
+  tree.InitRoots();
+  for (int g = 0; g < 10; ++g) {
+    auto* group = new TMyOptNode(RangeLabel({}, 1000 * g, 1000 * g + 999), 0, 0);
+    group->InitChildren();
+    for (int i = 0; i < 1000; ++i) {
+      group->AddChild(new TMyOptNode(ItemLabel({}, 1000 * g + i), 0, 1, kind));
+    }
+    group->Recompute();
+    tree.AddRoot(group);
+  }
+}
+
+void BuildNumberedList(TOptTree& tree, BoxStyle boxes) {
+  const int16_t kind = KindFor(boxes, KindActive);
+  const int16_t checked = boxes == BoxStyle::WithBoxes ? 1 : 0;
+  tree.InitRoots();
+  for (int n = 0; n < 10000; ++n) {
+    tree.AddRoot(new TMyOptNode(NodeLabel({}, n), 0, checked, kind));
+  }
+}

@@ -1,0 +1,74 @@
+#include "app/version/project_rc_version.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+constexpr int PathBufferBytes = 256;
+constexpr int PathLimit = 255;
+// The size is a 16-bit count.
+constexpr DWORD MaxVersionBytes = 0xFFFF;
+constexpr UINT TranslationEntryBytes = 4;
+
+}  // namespace
+
+ProjectRCVersion::ProjectRCVersion(const TModule* module, VersionOperations& operations)
+    : Operations(operations) {
+  char path[PathBufferBytes];
+  const HINSTANCE instance = module != nullptr ? module->GetInstance() : nullptr;
+  const int pathLength = Operations.GetModuleFileName(instance, path, PathLimit);
+  // A cut path names some other file, or none.
+  if (pathLength <= 0 || pathLength >= PathLimit) return;
+
+  DWORD handle = 0;
+  const DWORD size = Operations.GetFileVersionInfoSize(path, &handle);
+  // Cutting a larger size to 16 bits would read a wrong part of the resource.
+  if (size == 0 || size > MaxVersionBytes) return;
+
+  auto data = std::make_unique<unsigned char[]>(size);
+  if (!Operations.GetFileVersionInfo(path, handle, size, data.get())) return;
+
+  void* translation = nullptr;
+  UINT length = 0;
+  const bool found =
+      Operations.VerQueryValue(data.get(), "\\VarFileInfo\\Translation", &translation, &length);
+  // Only the first entry is ever read, as one 32-bit value.
+  if (!found || length < TranslationEntryBytes) return;
+  Translation = static_cast<const unsigned char*>(translation);
+  VersionData = std::move(data);
+}
+
+bool ProjectRCVersion::GetProductName(const char*& text) const {
+  return QueryString("ProductName", text);
+}
+
+bool ProjectRCVersion::GetProductVersion(const char*& text) const {
+  return QueryString("ProductVersion", text);
+}
+
+bool ProjectRCVersion::GetLegalCopyright(const char*& text) const {
+  return QueryString("LegalCopyright", text);
+}
+
+bool ProjectRCVersion::GetSpecialBuild(const char*& text) const {
+  return QueryString("SpecialBuild", text);
+}
+
+uint32_t ProjectRCVersion::TranslationValue() const {
+  return static_cast<uint32_t>(Translation[0]) | static_cast<uint32_t>(Translation[1]) << 8 |
+         static_cast<uint32_t>(Translation[2]) << 16 | static_cast<uint32_t>(Translation[3]) << 24;
+}
+
+bool ProjectRCVersion::QueryString(const char* key, const char*& text) const {
+  if (!VersionData) return false;
+  char path[PathBufferBytes];
+  // High word first: a code page stored first lands in the block name's second half.
+  std::snprintf(path, sizeof path, "\\StringFileInfo\\%08lx\\%s",
+                static_cast<unsigned long>(TranslationValue()), key);
+  void* value = nullptr;
+  UINT length = 0;
+  if (!Operations.VerQueryValue(VersionData.get(), path, &value, &length)) return false;
+  text = static_cast<const char*>(value);
+  return true;
+}

@@ -1,0 +1,140 @@
+#include "platform/qt/input/keyboard_input.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
+
+namespace {
+
+// The X11 state bits of Caps Lock and (as usually mapped) Num Lock.
+constexpr quint32 X11LockMask = 0x02;
+constexpr quint32 X11NumLockMask = 0x10;
+
+constexpr int16_t KeyHeld = static_cast<int16_t>(0x8000);
+constexpr int16_t KeyToggled = 0x0001;
+
+struct KeyPair {
+  int Qt;
+  UINT Virtual;
+};
+
+constexpr KeyPair NamedKeys[] = {
+    {Qt::Key_Backspace, VK_BACK},   {Qt::Key_Tab, VK_TAB},         {Qt::Key_Backtab, VK_TAB},
+    {Qt::Key_Return, VK_RETURN},    {Qt::Key_Enter, VK_RETURN},    {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL},  {Qt::Key_Alt, VK_MENU},        {Qt::Key_Pause, VK_PAUSE},
+    {Qt::Key_CapsLock, VK_CAPITAL}, {Qt::Key_Escape, VK_ESCAPE},   {Qt::Key_Space, VK_SPACE},
+    {Qt::Key_PageUp, VK_PRIOR},     {Qt::Key_PageDown, VK_NEXT},   {Qt::Key_End, VK_END},
+    {Qt::Key_Home, VK_HOME},        {Qt::Key_Left, VK_LEFT},       {Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, VK_RIGHT},      {Qt::Key_Down, VK_DOWN},       {Qt::Key_Insert, VK_INSERT},
+    {Qt::Key_Delete, VK_DELETE},    {Qt::Key_NumLock, VK_NUMLOCK}, {Qt::Key_ScrollLock, VK_SCROLL},
+};
+
+// The widget a key event for the Qt window goes to: the focus widget if it
+// is in that window, else the window's own widget.
+QWidget* KeyTarget(const QWindow& window) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && focus->window()->windowHandle() == &window) return focus;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->windowHandle() == &window) return top;
+  return nullptr;
+}
+
+// Menus handle their own keys while they are open or keyboard-driven.
+bool InMenu(const QWidget& widget) {
+  return qobject_cast<const QMenu*>(&widget) != nullptr ||
+         qobject_cast<const QMenuBar*>(&widget) != nullptr;
+}
+
+MSG KeyMessage(HWND window, const QKeyEvent& event, UINT key) {
+  const bool alt = (event.modifiers() & Qt::AltModifier) != 0;
+  const bool down = event.type() == QEvent::KeyPress;
+  const UINT message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+  // Repeat count 1, the Alt context bit, and for up messages the previous
+  // state and the transition bits.
+  uint32_t flags = 1;
+  if (alt) flags |= 1u << 29;
+  if (!down) flags |= 3u << 30;
+  return {window, message, key, static_cast<LPARAM>(flags)};
+}
+
+}  // namespace
+
+UINT VirtualKeyOf(int qtKey) {
+  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+    return static_cast<UINT>(qtKey);
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+    return VK_F1 + static_cast<UINT>(qtKey - Qt::Key_F1);
+  for (const KeyPair& pair : NamedKeys)
+    if (pair.Qt == qtKey) return pair.Virtual;
+  return 0;
+}
+
+void KeyboardState::Observe(const QKeyEvent& event, bool x11) {
+  Held = event.modifiers();
+  if (x11) {
+    CapsOn = (event.nativeModifiers() & X11LockMask) != 0;
+    NumOn = (event.nativeModifiers() & X11NumLockMask) != 0;
+  }
+  // X11 reports the state before the key's own press.
+  if (event.type() != QEvent::KeyPress || event.isAutoRepeat()) return;
+  switch (event.key()) {
+    case Qt::Key_CapsLock: CapsOn = !CapsOn; break;
+    case Qt::Key_NumLock: NumOn = !NumOn; break;
+    case Qt::Key_ScrollLock: ScrollOn = !ScrollOn; break;
+    case Qt::Key_Insert: InsertOn = !InsertOn; break;
+    default: break;
+  }
+}
+
+int16_t KeyboardState::State(int virtualKey) const {
+  const auto held = [this](Qt::KeyboardModifier modifier) {
+    return (Held & modifier) ? KeyHeld : int16_t{0};
+  };
+  const auto toggled = [](bool on) { return on ? KeyToggled : int16_t{0}; };
+  switch (virtualKey) {
+    case VK_SHIFT: return held(Qt::ShiftModifier);
+    case VK_CONTROL: return held(Qt::ControlModifier);
+    case VK_MENU: return held(Qt::AltModifier);
+    case VK_CAPITAL: return toggled(CapsOn);
+    case VK_NUMLOCK: return toggled(NumOn);
+    case VK_SCROLL: return toggled(ScrollOn);
+    case VK_INSERT: return toggled(InsertOn);
+    default: return 0;
+  }
+}
+
+KeyboardInput::KeyboardInput(std::function<HWND(const QWidget*)> windowOf,
+                             std::function<bool(const MSG&)> offer)
+    : WindowOf(std::move(windowOf)), Offer(std::move(offer)) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+KeyboardInput::~KeyboardInput() = default;
+
+// Key events are taken where they enter a Qt window, before Qt hands them
+// from widget to widget, so that each is offered once.
+bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  const auto* window = qobject_cast<QWindow*>(watched);
+  if (window == nullptr) return false;
+  QWidget* target = KeyTarget(*window);
+  if (target == nullptr || InMenu(*target)) return false;
+  const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
+  Keys.Observe(keyEvent, QGuiApplication::platformName() == QLatin1String("xcb"));
+  return Translate(*target, keyEvent);
+}
+
+bool KeyboardInput::Translate(QWidget& target, const QKeyEvent& event) {
+  const HWND handle = WindowOf(&target);
+  const UINT key = VirtualKeyOf(event.key());
+  if (handle == nullptr || key == 0) return false;
+  if (Offer(KeyMessage(handle, event, key))) return true;
+  const bool altF4 = event.type() == QEvent::KeyPress && key == VK_F4 &&
+                     (event.modifiers() & Qt::AltModifier) &&
+                     !(event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+  if (!altF4) return false;
+  target.window()->close();
+  return true;
+}

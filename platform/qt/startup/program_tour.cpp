@@ -1,0 +1,144 @@
+#include "platform/qt/startup/program_tour.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <exception>
+#include <iostream>
+
+#include "platform/qt/windows/qt_window_widgets.h"
+
+namespace {
+
+QString FileName(size_t number, const std::string& name) {
+  return QStringLiteral("%1-%2.png")
+      .arg(number, 2, 10, QLatin1Char('0'))
+      .arg(QString::fromStdString(name));
+}
+
+void Later(const std::function<void()>& action) {
+  QMetaObject::invokeMethod(qApp, action, Qt::QueuedConnection);
+}
+
+// The frame with its open popup drawn where it shows on the screen.
+QImage WithPopup(QWidget& frame, QWidget& popup) {
+  const QPoint origin = frame.mapToGlobal(QPoint(0, 0));
+  const QRect frameArea(QPoint(0, 0), frame.size());
+  const QRect popupArea(popup.mapToGlobal(QPoint(0, 0)) - origin, popup.size());
+  const QRect whole = frameArea.united(popupArea);
+  QImage picture(whole.size(), QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.drawImage(frameArea.topLeft() - whole.topLeft(), frame.grab().toImage());
+  painter.drawImage(popupArea.topLeft() - whole.topLeft(), popup.grab().toImage());
+  return picture;
+}
+
+}  // namespace
+
+ProgramTour::ProgramTour(QtWindowSystem& system, const QString& folder, std::vector<TourShot> shots)
+    : System(system), Folder(QDir(folder).absolutePath()), Shots(std::move(shots)) {}
+
+void ProgramTour::Start() {
+  QDir folder(Folder);
+  if (!folder.mkpath(QStringLiteral("."))) Fail(QStringLiteral("cannot make the folder"));
+  // Pictures of an earlier, longer tour would mislead.
+  for (const QString& old : folder.entryList({QStringLiteral("[0-9][0-9]-*.png")}, QDir::Files))
+    folder.remove(old);
+  Later([this] { TakeNext(); });
+}
+
+bool ProgramTour::Report() const {
+  for (const QString& failure : Failures) std::cerr << "Tour: " << failure.toStdString() << '\n';
+  std::cout << "Tour of the program: " << Saved << " of " << Shots.size() << " pictures in "
+            << Folder.toStdString() << '\n';
+  return Failures.isEmpty() && Saved == static_cast<int>(Shots.size());
+}
+
+void ProgramTour::TakeNext() {
+  const HWND main = MainWindow();
+  if (Next == Shots.size() || main == nullptr) {
+    if (main != nullptr) System.SendMessage(main, WM_CLOSE, 0, 0);
+    return;
+  }
+  const TourShot& shot = Shots[Next++];
+  try {
+    Take(shot, QDir(Folder).filePath(FileName(Next, shot.Name)));
+  } catch (const std::exception& error) {
+    Fail(QStringLiteral("%1: %2").arg(QString::fromStdString(shot.Name),
+                                      QString::fromLocal8Bit(error.what())));
+  }
+  Later([this] { TakeNext(); });
+}
+
+void ProgramTour::Take(const TourShot& shot, const QString& path) {
+  if (shot.Command != 0)
+    SendCommand(shot, path);
+  else if (shot.Popup >= 0)
+    Save(MenuPicture(shot), path);
+  else
+    Save(MainWidget()->grab().toImage(), path);
+}
+
+// Opens the popup as a click on its title would, highlights the item, lets
+// the menu go idle so that the hint shows, and closes the menu again.
+QImage ProgramTour::MenuPicture(const TourShot& shot) {
+  QWidget* frame = MainWidget();
+  auto* bar = frame->findChild<QMenuBar*>();
+  QAction* title = bar ? bar->actions().value(shot.Popup) : nullptr;
+  QMenu* popup = title ? title->menu() : nullptr;
+  if (popup == nullptr) throw std::runtime_error("the main window has no such popup");
+  bar->setActiveAction(title);
+  if (shot.Item >= 0) popup->setActiveAction(popup->actions().value(shot.Item));
+  QCoreApplication::processEvents();
+  const QImage picture = WithPopup(*frame, *popup);
+  popup->hide();
+  QCoreApplication::processEvents();
+  return picture;
+}
+
+// The command's window is shot from inside its own modal run: the call
+// waiting in the queue runs once that run takes events.
+void ProgramTour::SendCommand(const TourShot& shot, const QString& path) {
+  Later([this, &shot, path] { ShootOpenedWindow(shot, path); });
+  System.SendMessage(MainWindow(), WM_COMMAND, shot.Command, 0);
+}
+
+void ProgramTour::ShootOpenedWindow(const TourShot& shot, const QString& path) {
+  const HWND main = MainWindow();
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    const HWND window = WindowOfWidget(System, top);
+    if (window == nullptr || window == main || !top->isVisible()) continue;
+    if (shot.Prepare) shot.Prepare(window);
+    Save(top->grab().toImage(), path);
+    top->close();
+    return;
+  }
+  Fail(QStringLiteral("command %1 opened no window").arg(shot.Command));
+}
+
+void ProgramTour::Save(const QImage& picture, const QString& path) {
+  if (picture.save(path, "PNG"))
+    ++Saved;
+  else
+    Fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+void ProgramTour::Fail(const QString& what) { Failures << what; }
+
+// The main window: the first top-level window the program made that shows.
+HWND ProgramTour::MainWindow() const {
+  HWND first = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    const HWND window = WindowOfWidget(System, top);
+    if (window == nullptr || !top->isVisible() || System.GetParent(window) != nullptr) continue;
+    if (first == nullptr ||
+        reinterpret_cast<uintptr_t>(window) < reinterpret_cast<uintptr_t>(first))
+      first = window;
+  }
+  return first;
+}
+
+QWidget* ProgramTour::MainWidget() const { return WindowWidget(System, MainWindow()); }

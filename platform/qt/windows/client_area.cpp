@@ -1,0 +1,49 @@
+#include "platform/qt/windows/client_area.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+WPARAM MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  WPARAM flags = 0;
+  if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
+  if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
+  if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
+  if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
+  return flags;
+}
+
+ClientArea::ClientArea(WindowEvents& events, HWND window, QWidget* parent)
+    : QWidget(parent), Events(events), Window(window), Pixels(QSize(0, 0)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // The program takes the focus itself (SetFocus) where it wants it.
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+  Events.PaintInvalid(Window);
+  QPainter painter(this);
+  painter.drawImage(event->rect(), Pixels.Pixels(), event->rect());
+}
+
+void ClientArea::SendMouse(UINT msg, const QMouseEvent& event) {
+  const QPointF at = event.position();
+  const LPARAM point =
+      MAKELPARAM(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+  Events.Deliver(Window, msg, MouseKeyFlags(event.buttons(), event.modifiers()), point);
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONDOWN, *event);
+  if (event->button() == Qt::RightButton) SendMouse(WM_RBUTTONDOWN, *event);
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONUP, *event);
+}
+
+void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONDBLCLK, *event);
+  if (event->button() == Qt::RightButton) SendMouse(WM_RBUTTONDOWN, *event);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The client area of a framework window: shows the window's screen image and
+// turns the mouse into the window's messages. What is invalid is painted
+// (through the window system) before Qt gets to see the pixels.
+
+#include <QWidget>
+
+#include "platform/qt/windows/window_events.h"
+#include "platform/qt/windows/window_screen.h"
+
+class ClientArea : public QWidget {
+ public:
+  ClientArea(WindowEvents& events, HWND window, QWidget* parent);
+
+  WindowScreen& Screen() { return Pixels; }
+  const WindowScreen& Screen() const { return Pixels; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void SendMouse(UINT msg, const QMouseEvent& event);
+
+  WindowEvents& Events;
+  HWND Window;
+  WindowScreen Pixels;
+};
+
+// MK_ flags of the buttons held and the keys pressed.
+WPARAM MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);

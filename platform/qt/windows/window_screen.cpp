@@ -1,0 +1,91 @@
+#include "platform/qt/windows/window_screen.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+QImage BlankImage(QSize size) {
+  QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+// An empty image cannot take a painter, and has nothing to give.
+void CopyPixels(const QImage& from, QImage& to, int dx, int dy) {
+  if (from.isNull() || to.isNull()) return;
+  QPainter painter(&to);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(dx, dy, from);
+}
+
+// Moves the image's pixels by (dx, dy) within the image, row by row in the
+// order that never overwrites a row before it has moved; what is uncovered
+// keeps its old pixels. A painter would spread this over Qt's thread pool,
+// whose hand-offs cost more than the copy.
+void MovePixels(QImage& image, int dx, int dy) {
+  const int columns = image.width() - std::abs(dx);
+  const int rows = image.height() - std::abs(dy);
+  if (columns <= 0 || rows <= 0) return;
+  const qsizetype pixelBytes = image.depth() / 8;
+  const qsizetype lineBytes = image.bytesPerLine();
+  uchar* const bits = image.bits();
+  const qsizetype fromX = std::max(0, -dx) * pixelBytes;
+  const qsizetype toX = std::max(0, dx) * pixelBytes;
+  const auto moveRow = [&](int fromY) {
+    std::memmove(bits + (fromY + dy) * lineBytes + toX, bits + fromY * lineBytes + fromX,
+                 static_cast<size_t>(columns * pixelBytes));
+  };
+  const int firstFromY = std::max(0, -dy);
+  if (dy > 0) {
+    for (int y = firstFromY + rows - 1; y >= firstFromY; --y) moveRow(y);
+  } else {
+    for (int y = firstFromY; y < firstFromY + rows; ++y) moveRow(y);
+  }
+}
+
+}  // namespace
+
+WindowScreen::WindowScreen(QSize size) : Image(BlankImage(size)) { Invalidate(Bounds(), true); }
+
+void WindowScreen::Resize(QSize size) {
+  if (size == Image.size()) return;
+  QImage resized = BlankImage(size);
+  CopyPixels(Image, resized, 0, 0);
+  const QRegion kept = QRegion(Bounds()).intersected(resized.rect());
+  Image = resized;
+  Invalid &= kept;
+  ToErase &= kept;
+  const QRegion gained = QRegion(Bounds()) - kept;
+  Invalid |= gained;
+  ToErase |= gained;
+}
+
+void WindowScreen::Invalidate(const QRect& area, bool erase) {
+  const QRect clipped = area.intersected(Bounds());
+  if (clipped.isEmpty()) return;
+  Invalid |= clipped;
+  if (erase) ToErase |= clipped;
+}
+
+void WindowScreen::Scroll(int dx, int dy) {
+  if (dx == 0 && dy == 0) return;
+  MovePixels(Image, dx, dy);
+  const QRegion bounds(Bounds());
+  const QRegion uncovered = bounds - bounds.translated(dx, dy);
+  Invalid = (Invalid.translated(dx, dy) & bounds) | uncovered;
+  ToErase = (ToErase.translated(dx, dy) & bounds) | uncovered;
+}
+
+QRegion WindowScreen::TakeInvalid(const QColor& background) {
+  if (!ToErase.isEmpty() && !Image.isNull()) {
+    QPainter painter(&Image);
+    for (const QRect& area : ToErase) painter.fillRect(area, background);
+  }
+  const QRegion region = Invalid;
+  Invalid = QRegion();
+  ToErase = QRegion();
+  return region;
+}
