@@ -12,6 +12,8 @@
 #include "platform/control_styles.h"
 #include "platform/qt/windows/scroll_bar_parts.h"
 #include "tests/gui/gui_fixture.h"
+#include "tests/support/node_lookup.h"
+#include "tests/support/rect_centre.h"
 
 namespace {
 
@@ -65,14 +67,6 @@ std::vector<TOptNode*> ManyItems() {
   std::vector<TOptNode*> items;
   for (const char* label : labels) items.push_back(Item(label, 0));
   return items;
-}
-
-TOptNode* Search(const NodeList& list, const std::string& label) {
-  for (TOptNode* node = list.First(); node != nullptr; node = node->Next) {
-    if (label == node->Text) return node;
-    if (TOptNode* found = Search(node->Children, label)) return found;
-  }
-  return nullptr;
 }
 
 // The row pictures of a 10 x 10 button: B black, C cyan, '.' the line background.
@@ -130,13 +124,14 @@ class OptionTreeGuiTest : public GuiTest {
     tree->UpdateWindow();
   }
 
-  TOptNode* Node(const std::string& label) const { return Search(tree->Roots, label); }
-  TRect Text(const std::string& label) const { return Rect(&TOptTree::TextRect, label); }
-  TRect Box(const std::string& label) const { return Rect(&TOptTree::BoxRect, label); }
-  TRect Button(const std::string& label) const { return Rect(&TOptTree::ButtonRect, label); }
-  TRect Line(const std::string& label) const { return Rect(&TOptTree::LineRect, label); }
+  TOptNode* Node(const std::string& label) const { return FindNode(*tree, label); }
+  TRect Text(const std::string& label) const { return PartRect(*tree, &TOptTree::TextRect, label); }
+  TRect Box(const std::string& label) const { return PartRect(*tree, &TOptTree::BoxRect, label); }
+  TRect Button(const std::string& label) const {
+    return PartRect(*tree, &TOptTree::ButtonRect, label);
+  }
+  TRect Line(const std::string& label) const { return PartRect(*tree, &TOptTree::LineRect, label); }
 
-  static TPoint Centre(const TRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
   void Click(TPoint at) { MouseClick(Client(tree->HWindow), {at.x, at.y}); }
   // What Qt shows of the control's client area.
   QImage Shown() const { return Client(tree->HWindow)->grab().toImage(); }
@@ -161,14 +156,6 @@ class OptionTreeGuiTest : public GuiTest {
   RecordingWindow dialog{nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 400, 320}};
   HWND placeholder = nullptr;
   ObservedTree* tree = nullptr;  // a child object of the dialog, deleted with it
-
- private:
-  TRect Rect(void (TOptTree::*part)(const TOptNode*, TRect&) const,
-             const std::string& label) const {
-    TRect rect;
-    (tree->*part)(Node(label), rect);
-    return rect;
-  }
 };
 
 TEST_F(OptionTreeGuiTest, TheTreeTakesThePlaceholdersPlaceAndShowsItsBars) {

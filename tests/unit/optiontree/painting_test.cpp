@@ -28,10 +28,8 @@ struct PaintedLine {
     h.tree->PaintNode(dc, node);
     subject = node;
   }
-  Picture Of(void (TOptTree::*part)(const TOptNode*, TRect&) const) const {
-    TRect r;
-    (h.tree->*part)(subject, r);
-    return surface.Picture(r, Legend);
+  Picture Of(NodePart part) const {
+    return surface.Picture(PartRect(*h.tree, part, subject), Legend);
   }
   TreeHarness h;
   MemorySurface surface;

@@ -1,0 +1,33 @@
+#pragma once
+// Finding what a test names in an option tree: a node by its label, hidden
+// or not, and the rectangle of one of its parts as the control reports it.
+
+#include <string>
+
+#include "optiontree/opt_tree.h"
+
+// The first node in depth-first order with the label, or nullptr.
+inline TOptNode* FindNode(const NodeList& list, const std::string& label) {
+  for (TOptNode* node = list.First(); node != nullptr; node = node->Next) {
+    if (label == node->Text) return node;
+    if (TOptNode* found = FindNode(node->Children, label)) return found;
+  }
+  return nullptr;
+}
+
+inline TOptNode* FindNode(const TOptTree& tree, const std::string& label) {
+  return FindNode(tree.Roots, label);
+}
+
+// One of TOptTree's part queries: &TOptTree::BoxRect, ButtonRect, TextRect or LineRect.
+using NodePart = void (TOptTree::*)(const TOptNode*, TRect&) const;
+
+inline TRect PartRect(const TOptTree& tree, NodePart part, const TOptNode* node) {
+  TRect rect;
+  (tree.*part)(node, rect);
+  return rect;
+}
+
+inline TRect PartRect(const TOptTree& tree, NodePart part, const std::string& label) {
+  return PartRect(tree, part, FindNode(tree, label));
+}
