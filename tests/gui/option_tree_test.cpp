@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -266,6 +267,27 @@ TEST_F(OptionTreeGuiTest, TheDownArrowScrollsOneLineAndOnlyTheNewStripIsRepainte
   const TRect client = tree->GetClientRect();
   ExpectRepaintedExactly(
       {{client.left, client.bottom - tree->LineHeight, client.right, client.bottom}});
+}
+
+// Scrolled sideways, the user clicks a box where it is shown, and the click
+// toggles it: the box is drawn where the control hits it.
+TEST_F(OptionTreeGuiTest, ScrolledSidewaysABoxIsHitWhereItIsShown) {
+  const std::string wide = "Wide Wide Wide Wide Wide Wide Wide";
+  Show({Group("Outer", {Group("Inner", {Item(wide.c_str(), 0)})})});
+  QScrollBar* bar = ScrollBarWidget(System, tree->HWindow, SB_HORZ);
+  ASSERT_GT(bar->maximum(), 0);
+  MouseClick(bar, ScrollBarPartRect(*bar, QStyle::SC_ScrollBarAddLine).center());
+  ASSERT_GT(tree->LeftOffset, 0);
+
+  // The box's left edge as shown: the first black pixel of its line's middle row.
+  const TRect line = Line(wide);
+  const int middle = Centre(line).y;
+  const QImage shown = Shown();
+  int left = std::max(line.left, 0);
+  while (left < line.right && PixelAt(shown, left, middle) != Black) ++left;
+  ASSERT_LT(left, line.right) << "no box shown";
+  Click({left + 6, middle});
+  EXPECT_EQ(Node(wide)->CheckState, StateChecked);
 }
 
 TEST_F(OptionTreeGuiTest, AScreenshotShowsEveryKindOfLine) {

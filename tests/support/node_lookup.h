@@ -2,6 +2,8 @@
 // Finding what a test names in an option tree: a node by its label, hidden
 // or not, and the rectangle of one of its parts as the control reports it.
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "optiontree/opt_tree.h"
@@ -28,6 +30,12 @@ inline TRect PartRect(const TOptTree& tree, NodePart part, const TOptNode* node)
   return rect;
 }
 
+// An empty rectangle, and a failure of the test, when no node has the label.
 inline TRect PartRect(const TOptTree& tree, NodePart part, const std::string& label) {
-  return PartRect(tree, part, FindNode(tree, label));
+  const TOptNode* node = FindNode(tree, label);
+  if (node == nullptr) {
+    ADD_FAILURE() << "no node \"" << label << "\"";
+    return {};
+  }
+  return PartRect(tree, part, node);
 }
