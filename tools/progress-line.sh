@@ -2,7 +2,8 @@
 # Passes its input through but for the progress lines (those matching the
 # extended regular expression given), which it shows on one line: on a
 # terminal each replaces the one before; elsewhere, as in a log, only the
-# last one is printed. Runs of padding dots in them shrink to three.
+# last one is printed. Their leading blanks go and runs of padding dots
+# shrink to three.
 set -uo pipefail
 progress=$1
 
@@ -17,9 +18,9 @@ end_progress() {
   last=""
 }
 
-while IFS= read -r line; do
+while IFS= read -r line || [ -n "$line" ]; do
   if [[ $line =~ $progress ]]; then
-    last=$(sed -E 's/ \.{4,} / ... /' <<<"$line")
+    last=$(sed -E 's/^ +//; s/ \.{4,} / ... /' <<<"$line")
     $on_terminal && printf '\r\033[K%s' "${last:0:columns-1}"
   else
     end_progress
