@@ -10,6 +10,15 @@
 
 namespace {
 
+AccessibleEventListener Listener = nullptr;
+
+void Send(QAccessibleEvent& event) {
+  if (Listener != nullptr)
+    Listener(&event);
+  else
+    Send(event);
+}
+
 QAccessible::Role QtRole(AccessibleRole role) {
   switch (role) {
     case AccessibleRole::Frame: return QAccessible::Window;
@@ -42,19 +51,19 @@ void AnnounceState(QAccessibleInterface* item, void (*mark)(QAccessible::State&)
   QAccessible::State changed;
   mark(changed);
   QAccessibleStateChangeEvent event(item, changed);
-  QAccessible::updateAccessibility(&event);
+  Send(event);
 }
 
 void AnnounceSelection(QWidget& window, QAccessibleInterface* item) {
   if (item == nullptr) return;
   AnnounceState(item, [](QAccessible::State& s) { s.selected = true; });
   QAccessibleEvent selection(item, QAccessible::Selection);
-  QAccessible::updateAccessibility(&selection);
+  Send(selection);
   // A reader follows the focus; the selected line is where it is in the tree.
   const auto* frame = dynamic_cast<const FrameWindowWidget*>(&window);
   if (frame != nullptr && frame->Client().hasFocus()) {
     QAccessibleEvent focus(item, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    Send(focus);
   }
 }
 
@@ -68,6 +77,8 @@ void InstallWindowAccessibility() {
   (void)installed;
 }
 
+void ListenToAccessibleEvents(AccessibleEventListener listener) { Listener = listener; }
+
 AccessibleContent* ContentOfWidget(const QWidget* window) {
   const auto* frame = dynamic_cast<const FrameWindowWidget*>(window);
   return frame != nullptr && frame->Object() != nullptr ? frame->Object()->GetAccessibleContent()
@@ -77,7 +88,7 @@ AccessibleContent* ContentOfWidget(const QWidget* window) {
 // Interfaces are made only while someone listens: a click must not pay for
 // what nobody reads.
 void AnnounceAccessibleEvent(QWidget& window, AccessibleEvent event, int item) {
-  if (!QAccessible::isActive()) return;
+  if (!QAccessible::isActive() && Listener == nullptr) return;
   QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&window);
   if (tree == nullptr) return;
   switch (event) {
@@ -98,7 +109,7 @@ void AnnounceAccessibleEvent(QWidget& window, AccessibleEvent event, int item) {
       if (auto* content = dynamic_cast<ContentAccessible*>(tree))
         content->ForgetItemsFrom(content->childCount());
       QAccessibleTableModelChangeEvent reset(tree, QAccessibleTableModelChangeEvent::ModelReset);
-      QAccessible::updateAccessibility(&reset);
+      Send(reset);
       break;
     }
   }
