@@ -16,7 +16,7 @@ void Send(QAccessibleEvent& event) {
   if (Listener != nullptr)
     Listener(&event);
   else
-    Send(event);
+    QAccessible::updateAccessibility(&event);
 }
 
 QAccessible::Role QtRole(AccessibleRole role) {
