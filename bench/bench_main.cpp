@@ -10,13 +10,14 @@
 #include <iostream>
 #include <vector>
 
+#include "bench/accessibility_answers.h"
 #include "bench/control_view.h"
 #include "bench/peer_view.h"
 #include "bench/ratio_table.h"
 #include "bench/scenarios.h"
 #include "platform/application/application.h"
-#include "platform/qt/windows/qt_window_system.h"
 #include "platform/embedded_resources.h"
+#include "platform/qt/windows/qt_window_system.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     ControlView control(system);
     PeerView peer(system);
     RegisterScenarios(control, peer);
+    RegisterAccessibilityAnswers(system);
     RatioTable table(ScenarioRows());
     benchmark::RunSpecifiedBenchmarks(&table);
   } catch (const std::exception& error) {

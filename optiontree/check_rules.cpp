@@ -77,4 +77,5 @@ void TOptTree::ForEachChanged(void (TOptTree::*action)(TOptNode*)) {
 void TOptTree::NotifyChanged(TOptNode* node) {
   NodeStateChanged(node);
   node->Changed = 0;
+  NotifyAccessible(AccessibleEvent::StateChanged, node->LineIndex);
 }

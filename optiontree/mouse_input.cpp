@@ -8,7 +8,17 @@
 void TOptTree::EvLButtonDown(UINT, const TPoint& point) {
   SetFocus();
   TOptNode* node = nullptr;
-  switch (HitTest(point, node)) {
+  const int16_t part = HitTest(point, node);
+  ActOnPart(part, node);
+}
+
+void TOptTree::ClickOnPart(int16_t part, TOptNode* node) {
+  SetFocus();
+  ActOnPart(part, node);
+}
+
+void TOptTree::ActOnPart(int16_t part, TOptNode* node) {
+  switch (part) {
     case HitLabel: Select(node); break;
     case HitBox:
       Select(node);
@@ -49,4 +59,5 @@ void TOptTree::Select(TOptNode* node) {
   InvalidateNode(node);
   SelectionChanged(node);
   UpdateWindow();
+  NotifyAccessible(AccessibleEvent::SelectionChanged, node->LineIndex);
 }

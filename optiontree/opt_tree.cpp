@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "optiontree/int16_range.h"
+#include "optiontree/opt_tree_accessible.h"
 #include "platform/winapi.h"
 
 namespace {
@@ -30,7 +31,8 @@ TOptTree::TOptTree(TWindow* parent, int16_t leafMarkers, int16_t invalidateChang
       LineHeight(DialogLineHeight()),
       InvalidateChanged(invalidateChanged),
       LeafMarkers(leafMarkers),
-      Font(MakeLabelFont()) {
+      Font(MakeLabelFont()),
+      Accessible(std::make_unique<TOptTreeAccessible>(*this)) {
   DisableAutoCreate();
 }
 
@@ -48,6 +50,7 @@ void TOptTree::Clear() {
   LeftOffset = 0;
   LineCount = 0;
   MaxWidth = 0;
+  Accessible->LinesChanged();
 }
 
 void TOptTree::SelectionChanged(TOptNode*) {}
@@ -55,6 +58,10 @@ void TOptTree::SelectionChanged(TOptNode*) {}
 void TOptTree::NodeStateChanged(TOptNode*) {}
 
 void TOptTree::CheckChanged() {}
+
+const char* TOptTree::NodeDescription(const TOptNode&) const { return ""; }
+
+AccessibleContent* TOptTree::GetAccessibleContent() { return Accessible.get(); }
 
 const TResponseTable& TOptTree::ResponseTable() {
   static const TResponseTable table(

@@ -24,6 +24,8 @@ constexpr int16_t HitBox = 1;     // the box of an active node
 constexpr int16_t HitButton = 2;  // the button of a node with children
 constexpr int16_t HitNothing = 3;
 
+class TOptTreeAccessible;
+
 class TOptTree : public TWindow {
  public:
   // A control without a window; CreateOver makes the window.
@@ -100,6 +102,9 @@ class TOptTree : public TWindow {
   // point lies on a line.
   int16_t HitTest(const TPoint& point, TOptNode*& node) const;
   void Select(TOptNode* node);
+  // What a click on that part of the node's line does (a HitTest result),
+  // the focus taken first, for callers that have no point: a screen reader.
+  void ClickOnPart(int16_t part, TOptNode* node);
 
   bool IsSelected(const TOptNode* node) const { return node == Selected; }
   TOptNode* GetSelected() const { return Selected; }
@@ -111,8 +116,15 @@ class TOptTree : public TWindow {
   virtual void SelectionChanged(TOptNode* node);
   virtual void NodeStateChanged(TOptNode* node);
   virtual void CheckChanged();
+  // The node's longer text that a screen reader reads besides its label; none here.
+  virtual const char* NodeDescription(const TOptNode& node) const;
+
+  AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Tree; }
+  AccessibleContent* GetAccessibleContent() override;
 
  private:
+  // The part of a click, once the point is classified.
+  void ActOnPart(int16_t part, TOptNode* node);
   LinePlacement PlacementOf(const TOptNode* node) const;
   TSize LabelExtent(const TOptNode* node) const;
   // All parts of the line with one measurement of the label.
@@ -122,4 +134,5 @@ class TOptTree : public TWindow {
 
   // Groups whose children a ClearSiblings is clearing right now.
   std::vector<const TOptNode*> ClearingParents;
+  std::unique_ptr<TOptTreeAccessible> Accessible;
 };

@@ -7,6 +7,7 @@
 
 #include "optiontree/int16_range.h"
 #include "optiontree/opt_tree.h"
+#include "optiontree/opt_tree_accessible.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -95,6 +96,7 @@ void TOptTree::Layout() {
   Renumber();
   ComputeMaxWidth();
   CountLines();
+  Accessible->LinesChanged();
 }
 
 void TOptTree::ToggleExpand(TOptNode* node) {
@@ -109,4 +111,7 @@ void TOptTree::ToggleExpand(TOptNode* node) {
   UpdateScrollBars();
   Invalidate(true);
   UpdateWindow();
+  Accessible->LinesChanged();
+  NotifyAccessible(AccessibleEvent::ItemsChanged, 0);
+  NotifyAccessible(AccessibleEvent::ExpandedChanged, node->LineIndex);
 }

@@ -76,6 +76,10 @@ const TResponseTable& TWindow::ResponseTable() {
 
 bool TWindow::Find(TEventInfo& info) { return ResponseTable().Find(*this, info); }
 
+void TWindow::NotifyAccessible(AccessibleEvent event, int item) {
+  if (HWindow) TheWindowSystem().NotifyAccessibleEvent(HWindow, event, item);
+}
+
 void TWindow::Invalidate(bool erase) { TheWindowSystem().InvalidateRect(HWindow, nullptr, erase); }
 
 void TWindow::InvalidateRect(const TRect& rect, bool erase) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/accessible_content.h"
 #include "platform/dc.h"
 #include "platform/geometry.h"
 #include "platform/module.h"
@@ -78,6 +79,14 @@ class TWindow : public TEventHandler {
   void SetWindowText(const char* text);
   int GetWindowText(char* buffer, int size) const;
   HWND GetDlgItem(int id) const;
+
+  // What the window tells assistive technology: its role and, for a window
+  // that draws its own items, those items (null for none).
+  virtual AccessibleRole GetAccessibleRole() const { return AccessibleRole::Client; }
+  virtual AccessibleContent* GetAccessibleContent() { return nullptr; }
+  // Tells assistive technology of a change to the window or its item; nothing
+  // while the window does not exist.
+  void NotifyAccessible(AccessibleEvent event, int item);
 
   static const TResponseTable& ResponseTable();
   bool Find(TEventInfo& info) override;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/accessible_content.h"
 #include "platform/dc.h"
 #include "platform/drawing_surface.h"
 #include "platform/gdi_objects.h"
@@ -139,6 +140,11 @@ class WindowSystem {
   virtual int GetDeviceCaps(int index) const = 0;
   virtual DWORD GetDialogBaseUnits() const = 0;
   virtual COLORREF GetSysColor(int index) const = 0;
+
+  // Assistive technology: passes a window's announcement on to whoever
+  // listens (a screen reader); what it reads comes from the window object's
+  // GetAccessibleRole and GetAccessibleContent.
+  virtual void NotifyAccessibleEvent(HWND window, AccessibleEvent event, int item) = 0;
 };
 
 // The backend in use. Asking for it while none is installed is a programming

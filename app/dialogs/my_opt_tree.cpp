@@ -12,3 +12,7 @@ void TMyOptTree::SelectionChanged(TOptNode* node) {
   ::SetWindowText(::GetDlgItem(dialog, IDC_DESCRIPTION),
                   static_cast<TMyOptNode*>(node)->Description);
 }
+
+const char* TMyOptTree::NodeDescription(const TOptNode& node) const {
+  return static_cast<const TMyOptNode&>(node).Description;
+}

@@ -1,6 +1,6 @@
 #pragma once
 // The test dialogs' option tree: shows the selected node's description in
-// the dialog's description text (control 102).
+// the dialog's description text (control 102), and gives it to screen readers.
 
 #include <cstdint>
 
@@ -12,4 +12,5 @@ class TMyOptTree : public TOptTree {
 
   // Every node of a test dialog's tree is a TMyOptNode.
   void SelectionChanged(TOptNode* node) override;
+  const char* NodeDescription(const TOptNode& node) const override;
 };

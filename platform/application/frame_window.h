@@ -43,6 +43,7 @@ class TFrameWindow : public TWindow {
 
   static const TResponseTable& ResponseTable();
   bool Find(TEventInfo& info) override;
+  AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Frame; }
 
  protected:
   // Places the child windows in the client area: the client window fills it.

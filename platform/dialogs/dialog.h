@@ -52,6 +52,7 @@ class TDialog : public TWindow {
 
   static const TResponseTable& ResponseTable();
   bool Find(TEventInfo& info) override;
+  AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Dialog; }
 
  protected:
   // IDOK and IDCANCEL count only when they come from the dialog itself or one

@@ -482,3 +482,22 @@ int RecordingWindowSystem::PaintCount(HWND window) const {
   const Window* w = Find(window);
   return w ? w->Paints : 0;
 }
+
+namespace {
+
+const char* EventName(AccessibleEvent event) {
+  switch (event) {
+    case AccessibleEvent::SelectionChanged: return "SelectionChanged";
+    case AccessibleEvent::StateChanged: return "StateChanged";
+    case AccessibleEvent::ExpandedChanged: return "ExpandedChanged";
+    case AccessibleEvent::ItemsChanged: return "ItemsChanged";
+  }
+  return "?";
+}
+
+}  // namespace
+
+void RecordingWindowSystem::NotifyAccessibleEvent(HWND window, AccessibleEvent event, int item) {
+  Announced.push_back(std::string(EventName(event)) + "(" + NameOf(window) + ", " +
+                      std::to_string(item) + ")");
+}

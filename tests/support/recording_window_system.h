@@ -14,6 +14,7 @@
 // rectangles, not their bounding box). ScrollWindow moves the pixels of the
 // client area and the pending invalid areas, and invalidates nothing itself.
 //
+// Announcements to assistive technology go to a list of their own.
 // Not logged: object lookups (IsWindow, GetWindowObject), GetFocus, fonts,
 // device capabilities, dialog base units and system colours.
 
@@ -80,6 +81,12 @@ class RecordingWindowSystem : public WindowSystem {
   DWORD GetDialogBaseUnits() const override;
   COLORREF GetSysColor(int index) const override;
 
+  // Announcements to assistive technology, kept apart from the window
+  // operations' log, as "SelectionChanged(tree, 3)".
+  void NotifyAccessibleEvent(HWND window, AccessibleEvent event, int item) override;
+  const std::vector<std::string>& Announcements() const { return Announced; }
+  void ClearAnnouncements() { Announced.clear(); }
+
   // Settings (defaults: base units 8 x 16, 96 dpi, font cells 8 x 16,
   // white window, black window text).
   void SetDialogBaseUnits(int width, int height);
@@ -144,4 +151,5 @@ class RecordingWindowSystem : public WindowSystem {
   int FontCellHeight = 16;
   std::vector<LOGFONT> Fonts;
   mutable std::vector<std::string> Entries;
+  std::vector<std::string> Announced;
 };

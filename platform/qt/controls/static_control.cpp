@@ -6,12 +6,34 @@
 #include "platform/qt/painting/qt_paint_surface.h"
 #include "platform/qt/painting/system_colors.h"
 
+namespace {
+
+// The text without the marks of a mnemonic, as a screen reader reads it.
+QString WithoutMnemonics(const QString& text) {
+  QString plain;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    plain += text[i];
+  }
+  return plain;
+}
+
+}  // namespace
+
 StaticControl::StaticControl(DWORD style, const QString& text, QWidget* parent)
-    : QWidget(parent), Style(style), Text(text) {}
+    : QWidget(parent), Style(style), Text(text) {
+  setAccessibleName(AccessibleText());
+}
 
 void StaticControl::SetText(const QString& text) {
   Text = text;
+  // Tells a screen reader of the new name too.
+  setAccessibleName(AccessibleText());
   update();
+}
+
+QString StaticControl::AccessibleText() const {
+  return (Style & SS_NOPREFIX) ? Text : WithoutMnemonics(Text);
 }
 
 int StaticControl::TextFlags() const {

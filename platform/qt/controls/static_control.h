@@ -17,6 +17,7 @@ class StaticControl : public QWidget {
 
  private:
   int TextFlags() const;
+  QString AccessibleText() const;
 
   DWORD Style;
   QString Text;

@@ -11,11 +11,12 @@
 
 QRect QRectOf(const TRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 
-FrameWindowWidget::FrameWindowWidget(WindowEvents& events, HWND window, DWORD style,
-                                     QWidget* parent, Qt::WindowFlags flags)
+FrameWindowWidget::FrameWindowWidget(WindowEvents& events, HWND window, TWindow* object,
+                                     DWORD style, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags),
       Events(events),
       Window(window),
+      WindowObject(object),
       // WS_CAPTION holds the border bit too; a caption is the window manager's frame.
       Border((style & WS_CAPTION) == WS_BORDER),
       ClientWidget(new ClientArea(events, window, this)) {

@@ -12,10 +12,15 @@
 #include "platform/qt/windows/window_events.h"
 #include "platform/qt/windows/window_scroll_bar.h"
 
+class TWindow;
+
 class FrameWindowWidget : public QWidget {
  public:
-  FrameWindowWidget(WindowEvents& events, HWND window, DWORD style, QWidget* parent,
-                    Qt::WindowFlags flags);
+  // The object is the window's; assistive technology reads its role and content.
+  FrameWindowWidget(WindowEvents& events, HWND window, TWindow* object, DWORD style,
+                    QWidget* parent, Qt::WindowFlags flags);
+
+  TWindow* Object() const { return WindowObject; }
 
   ClientArea& Client() { return *ClientWidget; }
   const ClientArea& Client() const { return *ClientWidget; }
@@ -46,6 +51,7 @@ class FrameWindowWidget : public QWidget {
 
   WindowEvents& Events;
   HWND Window;
+  TWindow* WindowObject;
   bool Border;
   ClientArea* ClientWidget;
   WindowScrollBar* HorzBar = nullptr;

@@ -6,13 +6,14 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/qt/accessibility/window_accessibility.h"
 #include "platform/qt/controls/control_classes.h"
 #include "platform/qt/painting/cp1252_text.h"
 #include "platform/qt/painting/qt_font.h"
 #include "platform/qt/painting/qt_paint_surface.h"
-#include "platform/qt/windows/qt_window_internals.h"
 #include "platform/qt/painting/screen_metrics.h"
 #include "platform/qt/painting/system_colors.h"
+#include "platform/qt/windows/qt_window_internals.h"
 #include "platform/qt/windows/widget_handles.h"
 #include "platform/window.h"
 
@@ -56,6 +57,7 @@ QtWindowSystem::QtWindowSystem() {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
     throw std::logic_error("the Qt window system needs a QApplication");
   D = std::make_unique<Internals>();
+  InstallWindowAccessibility();
 }
 
 QtWindowSystem::~QtWindowSystem() = default;
@@ -89,7 +91,7 @@ HWND QtWindowSystem::CreateWindowEx(const CREATESTRUCT& cs, TWindow* object) {
     if (widget == nullptr) return nullptr;
     if (!child) widget->setWindowFlags(flags);
   } else {
-    record->Frame = new FrameWindowWidget(*D, handle, cs.Style, parentWidget, flags);
+    record->Frame = new FrameWindowWidget(*D, handle, object, cs.Style, parentWidget, flags);
     widget = record->Frame;
   }
   record->Widget = widget;
@@ -274,6 +276,11 @@ int QtWindowSystem::GetDeviceCaps(int index) const {
 DWORD QtWindowSystem::GetDialogBaseUnits() const { return DialogBaseUnits(); }
 
 COLORREF QtWindowSystem::GetSysColor(int index) const { return SystemColor(index); }
+
+void QtWindowSystem::NotifyAccessibleEvent(HWND window, AccessibleEvent event, int item) {
+  const WindowRecord* record = D->Find(window);
+  if (record != nullptr && record->Widget) AnnounceAccessibleEvent(*record->Widget, event, item);
+}
 
 bool QtWindowSystem::SaveScreenshot(HWND window, const std::string& path) const {
   const WindowRecord* record = D->Find(window);

@@ -72,6 +72,8 @@ class QtWindowSystem final : public WindowSystem {
   DWORD GetDialogBaseUnits() const override;
   COLORREF GetSysColor(int index) const override;
 
+  void NotifyAccessibleEvent(HWND window, AccessibleEvent event, int item) override;
+
   // Saves the window as it shows on screen (border, scroll bars and child
   // windows included) as a PNG file; false when the window or the file fails.
   bool SaveScreenshot(HWND window, const std::string& path) const;

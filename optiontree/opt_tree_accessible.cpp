@@ -1,0 +1,93 @@
+// The option tree's lines as a screen reader sees them.
+
+#include "optiontree/opt_tree_accessible.h"
+
+#include "optiontree/opt_tree.h"
+
+namespace {
+
+CheckMark MarkOf(int16_t state) {
+  if (state == StateChecked) return CheckMark::Checked;
+  if (state == StateMixed) return CheckMark::Mixed;
+  return CheckMark::Unchecked;
+}
+
+uint8_t ActionsOf(const TOptNode& node) {
+  uint8_t actions = ActionBit(AccessibleAction::Select);
+  if (node.Kind == KindActive) actions |= ActionBit(AccessibleAction::Toggle);
+  if (node.Children.Count() != 0)
+    actions |=
+        ActionBit(node.Expanded != 0 ? AccessibleAction::Collapse : AccessibleAction::Expand);
+  return actions;
+}
+
+// The part of the line that a click on would do the action.
+int16_t PartFor(AccessibleAction action) {
+  switch (action) {
+    case AccessibleAction::Toggle: return HitBox;
+    case AccessibleAction::Expand:
+    case AccessibleAction::Collapse: return HitButton;
+    case AccessibleAction::Select: break;
+  }
+  return HitLabel;
+}
+
+}  // namespace
+
+int TOptTreeAccessible::ItemCount() { return Tree.LineCount > 0 ? Tree.LineCount : 0; }
+
+// One walk over the lines; a line's place among its siblings is one more than
+// its previous sibling's, which the walk met before it at the same depth.
+void TOptTreeAccessible::ListLines() {
+  const size_t count = static_cast<size_t>(ItemCount());
+  Lines.clear();
+  Lines.reserve(count);
+  std::vector<int> placeAtDepth;
+  for (TOptNode* node = Tree.FirstVisible(); node != nullptr && Lines.size() < count;
+       node = Tree.NextVisible(node)) {
+    const size_t depth = static_cast<size_t>(node->Depth());
+    placeAtDepth.resize(depth + 1);
+    if (node->Prev == nullptr) placeAtDepth[depth] = 0;
+    Lines.push_back({node, ++placeAtDepth[depth]});
+  }
+}
+
+const TOptTreeAccessible::Line* TOptTreeAccessible::LineAt(int index) {
+  if (index < 0 || index >= ItemCount()) return nullptr;
+  if (Lines.empty()) ListLines();
+  return static_cast<size_t>(index) < Lines.size() ? &Lines[static_cast<size_t>(index)] : nullptr;
+}
+
+AccessibleItem TOptTreeAccessible::Item(int index) {
+  AccessibleItem item;
+  const Line* line = LineAt(index);
+  if (line == nullptr) return item;
+  const TOptNode& node = *line->Node;
+  item.Name = node.Text;
+  item.Description = Tree.NodeDescription(node);
+  item.Level = node.Depth() + 1;
+  item.PositionInSet = line->PositionInSet;
+  item.SetSize = node.Parent != nullptr ? node.Parent->Children.Count() : Tree.Roots.Count();
+  item.Checkable = node.Kind != KindNoBox;
+  item.ReadOnly = node.Kind == KindGreyed;
+  item.Check = MarkOf(node.CheckState);
+  item.Expandable = node.Children.Count() != 0;
+  item.Expanded = item.Expandable && node.Expanded != 0;
+  item.Selected = Tree.IsSelected(&node);
+  item.Actions = ActionsOf(node);
+  return item;
+}
+
+TRect TOptTreeAccessible::ItemBounds(int index) {
+  const Line* line = LineAt(index);
+  TRect rect;
+  if (line != nullptr) Tree.LineRect(line->Node, rect);
+  return rect;
+}
+
+bool TOptTreeAccessible::DoAction(int index, AccessibleAction action) {
+  const Line* line = LineAt(index);
+  if (line == nullptr || (ActionsOf(*line->Node) & ActionBit(action)) == 0) return false;
+  Tree.ClickOnPart(PartFor(action), line->Node);
+  return true;
+}

@@ -1,0 +1,100 @@
+#include "platform/qt/accessibility/item_accessible.h"
+
+#include "platform/qt/accessibility/window_accessibility.h"
+#include "platform/qt/painting/cp1252_text.h"
+#include "platform/qt/windows/frame_window_widget.h"
+
+namespace {
+
+constexpr AccessibleAction AllActions[AccessibleActionCount] = {
+    AccessibleAction::Toggle, AccessibleAction::Expand, AccessibleAction::Collapse,
+    AccessibleAction::Select};
+
+}  // namespace
+
+const char* ActionName(AccessibleAction action) {
+  switch (action) {
+    case AccessibleAction::Toggle: return "toggle";
+    case AccessibleAction::Expand: return "expand";
+    case AccessibleAction::Collapse: return "collapse";
+    case AccessibleAction::Select: break;
+  }
+  return "select";
+}
+
+QAccessible::State ItemState(const AccessibleItem& item) {
+  QAccessible::State state;
+  state.checkable = item.Checkable;
+  state.checked = item.Check == CheckMark::Checked;
+  state.checkStateMixed = item.Check == CheckMark::Mixed;
+  state.readOnly = item.ReadOnly;
+  state.expandable = item.Expandable;
+  state.expanded = item.Expanded;
+  state.collapsed = item.Expandable && !item.Expanded;
+  state.selectable = true;
+  state.selected = item.Selected;
+  return state;
+}
+
+AccessibleContent* ItemAccessible::Content() const { return ContentOfWidget(Window.data()); }
+
+bool ItemAccessible::isValid() const {
+  AccessibleContent* content = Content();
+  return content != nullptr && Index < content->ItemCount();
+}
+
+QWindow* ItemAccessible::window() const {
+  return Window ? Window->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* ItemAccessible::parent() const {
+  return Window ? QAccessible::queryAccessibleInterface(Window.data()) : nullptr;
+}
+
+QString ItemAccessible::text(QAccessible::Text type) const {
+  if (!isValid()) return {};
+  const AccessibleItem item = Content()->Item(Index);
+  if (type == QAccessible::Name) return FromCp1252(item.Name);
+  if (type == QAccessible::Description) return FromCp1252(item.Description);
+  return {};
+}
+
+// The item's rectangle on the screen; the window's items lie in its client area.
+QRect ItemAccessible::rect() const {
+  if (!isValid()) return {};
+  const TRect bounds = Content()->ItemBounds(Index);
+  const auto* frame = dynamic_cast<const FrameWindowWidget*>(Window.data());
+  const QWidget* origin = frame != nullptr ? &frame->Client() : Window.data();
+  return QRect(origin->mapToGlobal(QPoint(bounds.left, bounds.top)),
+               QSize(bounds.right - bounds.left, bounds.bottom - bounds.top));
+}
+
+QAccessible::State ItemAccessible::state() const {
+  if (!isValid()) {
+    QAccessible::State gone;
+    gone.invalid = true;
+    return gone;
+  }
+  return ItemState(Content()->Item(Index));
+}
+
+void* ItemAccessible::interface_cast(QAccessible::InterfaceType type) {
+  return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                              : nullptr;
+}
+
+QStringList ItemAccessible::actionNames() const {
+  if (!isValid()) return {};
+  const AccessibleItem item = Content()->Item(Index);
+  QStringList names;
+  for (const AccessibleAction action : AllActions)
+    if (item.Offers(action)) names << QString::fromLatin1(ActionName(action));
+  return names;
+}
+
+void ItemAccessible::doAction(const QString& actionName) {
+  AccessibleContent* content = Content();
+  if (content == nullptr) return;
+  for (const AccessibleAction action : AllActions)
+    if (actionName == QLatin1String(ActionName(action))) content->DoAction(Index, action);
+}
