@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   llvm clang
-  fonts-liberation2 fonts-dejavu-core
+  fonts-dejavu-extra fonts-liberation2 fonts-dejavu-core
 )
 packages+=("$@")
 

@@ -8,6 +8,7 @@
 #include <exception>
 #include <iostream>
 
+#include "platform/qt/startup/text_sample_picture.h"
 #include "platform/qt/windows/qt_window_widgets.h"
 
 namespace {
@@ -78,6 +79,8 @@ void ProgramTour::Take(const TourShot& shot, const QString& path) {
     SendCommand(shot, path);
   else if (shot.Popup >= 0)
     Save(MenuPicture(shot), path);
+  else if (!shot.TextSample.empty())
+    Save(TextSamplePicture(shot.TextSample), path);
   else
     Save(MainWidget()->grab().toImage(), path);
 }
