@@ -44,7 +44,6 @@ ProgramTour::ProgramTour(QtWindowSystem& system, const QString& folder, std::vec
 
 void ProgramTour::Start() {
   QDir folder(Folder);
-  if (!folder.mkpath(QStringLiteral("."))) Fail(QStringLiteral("cannot make the folder"));
   // Pictures of an earlier, longer tour would mislead.
   for (const QString& old : folder.entryList({QStringLiteral("[0-9][0-9]-*.png")}, QDir::Files))
     folder.remove(old);
