@@ -79,6 +79,8 @@ class RecordingWindowSystem : public WindowSystem {
   int GetDeviceCaps(int index) const override;
   DWORD GetDialogBaseUnits() const override;
   COLORREF GetSysColor(int index) const override;
+  // Logged as "MessageBox(owner, caption, text)"; answers IDOK.
+  int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
 
   // Settings (defaults: base units 8 x 16, 96 dpi, font cells 8 x 16,
   // white window, black window text).
