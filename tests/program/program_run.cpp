@@ -42,6 +42,9 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments,
   std::vector<std::string> argv{PROGRAM_PATH};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<std::string> envp{"PATH=/usr/bin:/bin", "HOME=" + folder};
+  // A sanitized build's program reports as the tests do.
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+    if (const char* value = std::getenv(name)) envp.push_back(std::string(name) + "=" + value);
   envp.insert(envp.end(), environment.begin(), environment.end());
 
   posix_spawn_file_actions_t actions;

@@ -12,8 +12,8 @@ struct ProgramRun {
   std::string Err;
 };
 
-// The environment holds only PATH, HOME (a folder of the run's own) and the
-// given "NAME=value" entries.
+// The environment holds only PATH, HOME (a folder of the run's own), the
+// sanitizers' options and the given "NAME=value" entries.
 ProgramRun RunProgram(const std::vector<std::string>& arguments,
                       const std::vector<std::string>& environment = {});
 
