@@ -74,7 +74,9 @@ void HoldUntilStarted(QtMsgType type, const QMessageLogContext& context, const Q
         {type, context.file, context.line, context.function, context.category, message});
     return;
   }
-  std::cerr << DeadDisplaySentence(StartingProgram) << std::flush;
+  std::cerr << (qEnvironmentVariableIsEmpty("DISPLAY") ? NoDisplaySentence(StartingProgram)
+                                                       : DeadDisplaySentence(StartingProgram))
+            << std::flush;
   std::fflush(stdout);
   std::_Exit(Failed);
 }
