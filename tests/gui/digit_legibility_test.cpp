@@ -13,6 +13,8 @@
 
 namespace {
 
+class DigitLegibilityTest : public GuiTest {};
+
 constexpr char Sample[] = "0123456789 10000";
 constexpr QRgb Ink = 0xFF000000;
 
@@ -73,7 +75,7 @@ int LonePixels(const QImage& picture) {
   return lone;
 }
 
-TEST_F(GuiTest, NeighbouringDigitsKeepAnEmptyColumnBetweenThemAndNoPixelStandsAlone) {
+TEST_F(DigitLegibilityTest, NeighbouringDigitsKeepAnEmptyColumnBetweenThemAndNoPixelStandsAlone) {
   for (const FaceCase& face : Faces) {
     LOGFONT logFont;
     std::strncpy(logFont.lfFaceName, face.Face, LF_FACESIZE - 1);

@@ -9,6 +9,8 @@
 
 namespace {
 
+class DrawingParityTest : public GuiTest {};
+
 constexpr int Width = 120;
 constexpr int Height = 90;
 constexpr COLORREF Black = RGB(0, 0, 0);
@@ -61,7 +63,7 @@ void DrawFixture(TDC& dc) {
   dc.SetPixel(Width, 3, Black);
 }
 
-TEST_F(GuiTest, EveryNonTextOperationGivesTheSamePixelsAsTheMemorySurface) {
+TEST_F(DrawingParityTest, EveryNonTextOperationGivesTheSamePixelsAsTheMemorySurface) {
   MemorySurface memory(Width, Height);
   {
     TDC dc(&memory);

@@ -3,6 +3,7 @@
 // second press of a double click becomes WM_LBUTTONDBLCLK.
 
 #include "tests/gui/gui_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{"Control", Qt::ControlModifier, MK_LBUTTON | MK_CONTROL},
                     PressCase{"Both", Qt::ShiftModifier | Qt::ControlModifier,
                               MK_LBUTTON | MK_SHIFT | MK_CONTROL}),
-    [](const testing::TestParamInfo<PressCase>& param) { return param.param.Name; });
+    CaseName());
 
 TEST_F(MouseInputTest, TheSecondPressOfADoubleClickIsADoubleClickMessage) {
   MouseDoubleClick(Client(child.HWindow), {100, 50});

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "platform/control_styles.h"
 #include "platform/qt/windows/scroll_bar_parts.h"
 #include "tests/gui/gui_fixture.h"
+#include "tests/support/node_lookup.h"
+#include "tests/support/rect_centre.h"
 
 namespace {
 
@@ -65,14 +68,6 @@ std::vector<TOptNode*> ManyItems() {
   std::vector<TOptNode*> items;
   for (const char* label : labels) items.push_back(Item(label, 0));
   return items;
-}
-
-TOptNode* Search(const NodeList& list, const std::string& label) {
-  for (TOptNode* node = list.First(); node != nullptr; node = node->Next) {
-    if (label == node->Text) return node;
-    if (TOptNode* found = Search(node->Children, label)) return found;
-  }
-  return nullptr;
 }
 
 // The row pictures of a 10 x 10 button: B black, C cyan, '.' the line background.
@@ -130,13 +125,14 @@ class OptionTreeGuiTest : public GuiTest {
     tree->UpdateWindow();
   }
 
-  TOptNode* Node(const std::string& label) const { return Search(tree->Roots, label); }
-  TRect Text(const std::string& label) const { return Rect(&TOptTree::TextRect, label); }
-  TRect Box(const std::string& label) const { return Rect(&TOptTree::BoxRect, label); }
-  TRect Button(const std::string& label) const { return Rect(&TOptTree::ButtonRect, label); }
-  TRect Line(const std::string& label) const { return Rect(&TOptTree::LineRect, label); }
+  TOptNode* Node(const std::string& label) const { return FindNode(*tree, label); }
+  TRect Text(const std::string& label) const { return PartRect(*tree, &TOptTree::TextRect, label); }
+  TRect Box(const std::string& label) const { return PartRect(*tree, &TOptTree::BoxRect, label); }
+  TRect Button(const std::string& label) const {
+    return PartRect(*tree, &TOptTree::ButtonRect, label);
+  }
+  TRect Line(const std::string& label) const { return PartRect(*tree, &TOptTree::LineRect, label); }
 
-  static TPoint Centre(const TRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
   void Click(TPoint at) { MouseClick(Client(tree->HWindow), {at.x, at.y}); }
   // What Qt shows of the control's client area.
   QImage Shown() const { return Client(tree->HWindow)->grab().toImage(); }
@@ -161,14 +157,6 @@ class OptionTreeGuiTest : public GuiTest {
   RecordingWindow dialog{nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 400, 320}};
   HWND placeholder = nullptr;
   ObservedTree* tree = nullptr;  // a child object of the dialog, deleted with it
-
- private:
-  TRect Rect(void (TOptTree::*part)(const TOptNode*, TRect&) const,
-             const std::string& label) const {
-    TRect rect;
-    (tree->*part)(Node(label), rect);
-    return rect;
-  }
 };
 
 TEST_F(OptionTreeGuiTest, TheTreeTakesThePlaceholdersPlaceAndShowsItsBars) {
@@ -279,6 +267,27 @@ TEST_F(OptionTreeGuiTest, TheDownArrowScrollsOneLineAndOnlyTheNewStripIsRepainte
   const TRect client = tree->GetClientRect();
   ExpectRepaintedExactly(
       {{client.left, client.bottom - tree->LineHeight, client.right, client.bottom}});
+}
+
+// Scrolled sideways, the user clicks a box where it is shown, and the click
+// toggles it: the box is drawn where the control hits it.
+TEST_F(OptionTreeGuiTest, ScrolledSidewaysABoxIsHitWhereItIsShown) {
+  const std::string wide = "Wide Wide Wide Wide Wide Wide Wide";
+  Show({Group("Outer", {Group("Inner", {Item(wide.c_str(), 0)})})});
+  QScrollBar* bar = ScrollBarWidget(System, tree->HWindow, SB_HORZ);
+  ASSERT_GT(bar->maximum(), 0);
+  MouseClick(bar, ScrollBarPartRect(*bar, QStyle::SC_ScrollBarAddLine).center());
+  ASSERT_GT(tree->LeftOffset, 0);
+
+  // The box's left edge as shown: the first black pixel of its line's middle row.
+  const TRect line = Line(wide);
+  const int middle = Centre(line).y;
+  const QImage shown = Shown();
+  int left = std::max(line.left, 0);
+  while (left < line.right && PixelAt(shown, left, middle) != Black) ++left;
+  ASSERT_LT(left, line.right) << "no box shown";
+  Click({left + 6, middle});
+  EXPECT_EQ(Node(wide)->CheckState, StateChecked);
 }
 
 TEST_F(OptionTreeGuiTest, AScreenshotShowsEveryKindOfLine) {

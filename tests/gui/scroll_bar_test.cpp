@@ -9,6 +9,7 @@
 
 #include "platform/qt/windows/scroll_bar_parts.h"
 #include "tests/gui/gui_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickCase{"LeftArrow", SB_HORZ, QStyle::SC_ScrollBarSubLine, SB_LINEUP},
                     ClickCase{"TroughRight", SB_HORZ, QStyle::SC_ScrollBarAddPage, SB_PAGEDOWN},
                     ClickCase{"TroughLeft", SB_HORZ, QStyle::SC_ScrollBarSubPage, SB_PAGEUP}),
-    [](const testing::TestParamInfo<ClickCase>& param) { return param.param.Name; });
+    CaseName());
 
 TEST_F(ScrollBarTest, DraggingTheThumbTracksThenReportsThePositionAtRelease) {
   QScrollBar* bar = Bar(SB_VERT);

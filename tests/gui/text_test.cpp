@@ -16,6 +16,8 @@
 
 namespace {
 
+class FontMappingTest : public GuiTest {};
+
 constexpr COLORREF Black = RGB(0, 0, 0);
 constexpr COLORREF White = RGB(255, 255, 255);
 
@@ -27,7 +29,7 @@ LOGFONT LogFontOf(const char* face, int height, int weight) {
   return logFont;
 }
 
-TEST_F(GuiTest, SystemSansFacesMapToTheFirstInstalledSansFace) {
+TEST_F(FontMappingTest, SystemSansFacesMapToTheFirstInstalledSansFace) {
   QString expected = "DejaVu Sans";
   for (const char* family : {"Liberation Sans", "DejaVu Sans Condensed"})
     if (QFontDatabase::hasFamily(family)) expected = family;
@@ -39,7 +41,7 @@ TEST_F(GuiTest, SystemSansFacesMapToTheFirstInstalledSansFace) {
   }
 }
 
-TEST_F(GuiTest, APositiveHeightIsTheCellHeight) {
+TEST_F(FontMappingTest, APositiveHeightIsTheCellHeight) {
   for (int cell : {13, 16, 20, 31}) {
     const QtFontImpl font(LogFontOf("helv", cell, FW_NORMAL));
     const int height = font.Extent("Ag").cy;
@@ -48,7 +50,7 @@ TEST_F(GuiTest, APositiveHeightIsTheCellHeight) {
   }
 }
 
-TEST_F(GuiTest, ScreenMeasuresFollowTheScreenResolution) {
+TEST_F(FontMappingTest, ScreenMeasuresFollowTheScreenResolution) {
   const int dpi = System.GetDeviceCaps(LOGPIXELSY);
   EXPECT_EQ(dpi, 96) << "the offscreen screen";
   EXPECT_EQ(System.GetDialogBaseUnits(), 8u | (16u << 16));

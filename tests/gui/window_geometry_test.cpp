@@ -8,8 +8,12 @@
 
 #include "platform/control.h"
 #include "tests/gui/gui_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
+
+class WindowPlacementTest : public GuiTest {};
+class WindowCreationTest : public GuiTest {};
 
 constexpr TRect ParentOuter{50, 40, 450, 340};
 constexpr TRect ChildOuter{10, 20, 210, 170};  // 200 x 150 in the parent's client area
@@ -67,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FrameCase{"Horizontal", WS_HSCROLL}, FrameCase{"Vertical", WS_VSCROLL},
                     FrameCase{"BothBars", WS_HSCROLL | WS_VSCROLL},
                     FrameCase{"BorderAndBothBars", WS_BORDER | WS_HSCROLL | WS_VSCROLL}),
-    [](const testing::TestParamInfo<FrameCase>& param) { return param.param.Name; });
+    CaseName());
 
-TEST_F(GuiTest, ScreenAndClientCoordinatesAgreeThroughABorderedParent) {
+TEST_F(WindowPlacementTest, ScreenAndClientCoordinatesAgreeThroughABorderedParent) {
   RecordingWindow parent(nullptr, WS_POPUP | WS_BORDER, ParentOuter);
   parent.Create();
   RecordingWindow child(&parent, WS_CHILD | WS_VISIBLE, ChildOuter);
@@ -83,7 +87,7 @@ TEST_F(GuiTest, ScreenAndClientCoordinatesAgreeThroughABorderedParent) {
   EXPECT_EQ(System.ScreenToClient(child.HWindow, {outer.left, outer.top}), (TPoint{0, 0}));
 }
 
-TEST_F(GuiTest, AControlAttachesToAStaticPlaceholderWithItsPositionAndOuterSize) {
+TEST_F(WindowPlacementTest, AControlAttachesToAStaticPlaceholderWithItsPositionAndOuterSize) {
   RecordingWindow dialog(nullptr, WS_POPUP | WS_BORDER, ParentOuter);
   dialog.Create();
   CREATESTRUCT cs;
@@ -114,7 +118,7 @@ TEST_F(GuiTest, AControlAttachesToAStaticPlaceholderWithItsPositionAndOuterSize)
   EXPECT_EQ(System.GetDlgItem(dialog.HWindow, 101), nullptr);
 }
 
-TEST_F(GuiTest, CreationFailsForWindowsThatCannotExist) {
+TEST_F(WindowCreationTest, CreationFailsForWindowsThatCannotExist) {
   CREATESTRUCT orphan;
   orphan.ClassName = "FrameworkWindow";
   orphan.Style = WS_CHILD;

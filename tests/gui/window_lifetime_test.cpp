@@ -8,7 +8,12 @@
 
 namespace {
 
-TEST_F(GuiTest, DestroyingAWindowTakesItsChildrenAndLeavesDeadHandlesHarmless) {
+class WindowLifetimeTest : public GuiTest {};
+class ShowWindowTest : public GuiTest {};
+class MessageDeliveryTest : public GuiTest {};
+class CursorTest : public GuiTest {};
+
+TEST_F(WindowLifetimeTest, DestroyingAWindowTakesItsChildrenAndLeavesDeadHandlesHarmless) {
   RecordingWindow frame(nullptr, WS_POPUP | WS_VISIBLE, {10, 10, 310, 210});
   RecordingWindow child(&frame, WS_CHILD | WS_VISIBLE, {5, 5, 105, 105});
   std::vector<const RecordingWindow*> destroyed;
@@ -41,7 +46,7 @@ TEST_F(GuiTest, DestroyingAWindowTakesItsChildrenAndLeavesDeadHandlesHarmless) {
   EXPECT_EQ(destroyed.size(), 2u);
 }
 
-TEST_F(GuiTest, ClosingATopLevelWindowAsksTheProgram) {
+TEST_F(WindowLifetimeTest, ClosingATopLevelWindowAsksTheProgram) {
   RecordingWindow frame(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, {10, 10, 310, 210});
   frame.Create();
   ShowOnScreen(frame.HWindow);
@@ -57,7 +62,7 @@ TEST_F(GuiTest, ClosingATopLevelWindowAsksTheProgram) {
   EXPECT_FALSE(System.IsWindow(handle));
 }
 
-TEST_F(GuiTest, ShowStatesComeFromTheStyleAndFromShowWindow) {
+TEST_F(ShowWindowTest, ShowStatesComeFromTheStyleAndFromShowWindow) {
   RecordingWindow frame(nullptr, WS_OVERLAPPEDWINDOW, {10, 10, 310, 210});
   RecordingWindow hidden(&frame, WS_CHILD, {5, 5, 50, 50});
   RecordingWindow shown(&frame, WS_CHILD | WS_VISIBLE, {60, 5, 100, 50});
@@ -77,7 +82,7 @@ TEST_F(GuiTest, ShowStatesComeFromTheStyleAndFromShowWindow) {
   EXPECT_FALSE(Widget(frame.HWindow)->isVisible());
 }
 
-TEST_F(GuiTest, AWindowWithoutAreaPaintsNothingAndComesToNoHarm) {
+TEST_F(WindowLifetimeTest, AWindowWithoutAreaPaintsNothingAndComesToNoHarm) {
   RecordingWindow empty(nullptr, WS_POPUP | WS_BORDER | WS_VSCROLL, {0, 0, 1, 0});
   empty.Create();
   empty.Invalidate();
@@ -87,7 +92,7 @@ TEST_F(GuiTest, AWindowWithoutAreaPaintsNothingAndComesToNoHarm) {
   EXPECT_TRUE(empty.PaintRects.empty()) << "nothing to paint";
 }
 
-TEST_F(GuiTest, HandlesAreNeverReused) {
+TEST_F(WindowLifetimeTest, HandlesAreNeverReused) {
   RecordingWindow first(nullptr, WS_POPUP, {0, 0, 10, 10});
   first.Create();
   const HWND old = first.HWindow;
@@ -98,7 +103,7 @@ TEST_F(GuiTest, HandlesAreNeverReused) {
   EXPECT_FALSE(System.IsWindow(old));
 }
 
-TEST_F(GuiTest, SendMessageReachesTheWindowObjectAtOnce) {
+TEST_F(MessageDeliveryTest, SendMessageReachesTheWindowObjectAtOnce) {
   RecordingWindow window(nullptr, WS_POPUP, {0, 0, 10, 10});
   window.Create();
   System.SendMessage(window.HWindow, WM_COMMAND, IDOK, 42);
@@ -106,7 +111,7 @@ TEST_F(GuiTest, SendMessageReachesTheWindowObjectAtOnce) {
   EXPECT_EQ(window.Received(WM_COMMAND)[0].L, 42);
 }
 
-TEST_F(GuiTest, TheWaitCursorOverridesTheArrowUntilTheArrowComesBack) {
+TEST_F(CursorTest, TheWaitCursorOverridesTheArrowUntilTheArrowComesBack) {
   const HCURSOR arrow = System.LoadCursor(nullptr, IDC_ARROW);
   const HCURSOR wait = System.LoadCursor(nullptr, IDC_WAIT);
   ASSERT_NE(wait, nullptr);

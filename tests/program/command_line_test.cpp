@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/program/program_run.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -29,8 +29,6 @@ struct OptionCase {
   std::string OutStart;  // empty: nothing on stdout
   std::string ErrStart;  // empty: nothing on stderr
 };
-
-void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.Name; }
 
 class OptionTest : public testing::TestWithParam<OptionCase> {};
 
@@ -66,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    "",
                    "zorvex: the option --tour is given twice\n"}),
-    [](const testing::TestParamInfo<OptionCase>& param) { return param.param.Name; });
+    CaseName());
 
 // Without a display, and with one that does not answer, the program says what
 // to do in one sentence and ends normally instead of aborting.

@@ -7,20 +7,13 @@
 #include <cstring>
 
 #include "platform/qt/painting/qt_font.h"
-#include "platform/qt/windows/qt_window_internals.h"
 #include "platform/qt/painting/screen_metrics.h"
+#include "platform/qt/windows/qt_window_internals.h"
+#include "tests/support/rect_centre.h"
 
 namespace {
 
 const QtWindowSystem& Installed() { return dynamic_cast<const QtWindowSystem&>(TheWindowSystem()); }
-
-TOptNode* FindIn(TOptNode* first, const std::string& label) {
-  for (TOptNode* node = first; node != nullptr; node = node->Next) {
-    if (label == node->Text) return node;
-    if (TOptNode* inner = FindIn(node->Children.First(), label)) return inner;
-  }
-  return nullptr;
-}
 
 void CollectFrom(const TOptNode* first, std::vector<const void*>& nodes) {
   for (const TOptNode* node = first; node != nullptr; node = node->Next) {
@@ -29,15 +22,13 @@ void CollectFrom(const TOptNode* first, std::vector<const void*>& nodes) {
   }
 }
 
-void ClickPart(TOptTree& tree, void (TOptTree::*part)(const TOptNode*, TRect&) const,
-               const std::string& label) {
+void ClickPart(TOptTree& tree, NodePart part, const std::string& label) {
   const TOptNode* node = FindNode(tree, label);
   ASSERT_NE(node, nullptr) << label;
-  TRect rect;
-  (tree.*part)(node, rect);
+  const TRect rect = PartRect(tree, part, node);
   ASSERT_FALSE(rect.IsEmpty()) << label;
-  MouseClick(ClientWidget(Installed(), tree.HWindow),
-             {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  const TPoint centre = Centre(rect);
+  MouseClick(ClientWidget(Installed(), tree.HWindow), {centre.x, centre.y});
 }
 
 }  // namespace
@@ -75,10 +66,6 @@ void RunCommandWithSteps(const std::function<void()>& command,
       },
       Qt::QueuedConnection);
   command();
-}
-
-TOptNode* FindNode(const TOptTree& tree, const std::string& label) {
-  return FindIn(tree.Roots.First(), label);
 }
 
 std::vector<const void*> AllNodes(const TOptTree& tree) {

@@ -12,6 +12,7 @@
 #include "optiontree/opt_tree.h"
 #include "platform/dialogs/dialog.h"
 #include "tests/gui/gui_fixture.h"
+#include "tests/support/node_lookup.h"
 
 // What Execute returns when the steps left the dialog open.
 inline constexpr int LeftOpen = -1;
@@ -25,7 +26,6 @@ int RunWithSteps(TDialog& dialog, const std::function<void()>& steps);
 void RunCommandWithSteps(const std::function<void()>& command,
                          const std::function<void(TDialog&)>& steps);
 
-TOptNode* FindNode(const TOptTree& tree, const std::string& label);
 // Every node of the tree, collapsed branches included.
 std::vector<const void*> AllNodes(const TOptTree& tree);
 

@@ -8,16 +8,17 @@
 #include <memory>
 #include <optional>
 
+#include "app/data_sets/my_opt_node.h"
 #include "app/dialogs/dlg_test1.h"
 #include "app/dialogs/dlg_test2.h"
 #include "app/dialogs/dlg_test3.h"
 #include "app/dialogs/dlg_test4.h"
-#include "app/data_sets/my_opt_node.h"
 #include "platform/winapi.h"
 #include "resources/resource_ids.h"
 #include "tests/gui/dialogs/dialog_fixture.h"
 #include "tests/gui/dialogs/freed_blocks.h"
 #include "tests/gui/shell/shell_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -305,9 +306,7 @@ TEST_P(EveryMenuCommand, OpensItsDialogOverTheFrameAndTheDialogDeletesEverything
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-std::string CaseName(const testing::TestParamInfo<DialogCase>& param) { return param.param.Name; }
-
-INSTANTIATE_TEST_SUITE_P(Dialogs, EveryTestDialog, testing::ValuesIn(Cases), CaseName);
-INSTANTIATE_TEST_SUITE_P(Menu, EveryMenuCommand, testing::ValuesIn(Cases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Dialogs, EveryTestDialog, testing::ValuesIn(Cases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Menu, EveryMenuCommand, testing::ValuesIn(Cases), CaseName());
 
 }  // namespace

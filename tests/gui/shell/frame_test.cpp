@@ -5,13 +5,17 @@
 #include <QIcon>
 #include <algorithm>
 
+#include "platform/embedded_resources.h"
 #include "platform/resources/icon_group.h"
 #include "platform/window_system.h"
-#include "platform/embedded_resources.h"
 #include "resources/resource_ids.h"
 #include "tests/gui/shell/shell_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
+
+class StatusBarTest : public ShellTest {};
+class FrameTest : public ShellTest {};
 
 // A child window's outer rectangle in its parent's client coordinates.
 TRect PlaceOf(const QWidget* widget) {
@@ -25,7 +29,7 @@ QImage ImageOf(const RgbaImage& image) {
   return converted;
 }
 
-TEST_F(ShellTest, StatusBarRunsAlongTheBottomAndTheClientFillsTheRest) {
+TEST_F(StatusBarTest, StatusBarRunsAlongTheBottomAndTheClientFillsTheRest) {
   Start();
   for (const QSize size : {QSize(640, 420), QSize(300, 200)}) {
     FrameWidget()->resize(size);
@@ -37,7 +41,7 @@ TEST_F(ShellTest, StatusBarRunsAlongTheBottomAndTheClientFillsTheRest) {
   }
 }
 
-TEST_F(ShellTest, StatusBarShowsCapsNumScrlAndOvrButNoExtOrRec) {
+TEST_F(StatusBarTest, StatusBarShowsCapsNumScrlAndOvrButNoExtOrRec) {
   Start();
   EXPECT_EQ(StatusBar().ModeIndicatorTexts(),
             (std::vector<std::string>{"CAPS", "NUM", "SCRL", "OVR"}));
@@ -49,7 +53,7 @@ TEST_F(ShellTest, StatusBarShowsCapsNumScrlAndOvrButNoExtOrRec) {
 
 // Every gadget is recessed: shadow at its top left, light at its bottom
 // right; each indicator's text is drawn inside it.
-TEST_F(ShellTest, StatusBarGadgetsAreRecessedAndShowTheirTexts) {
+TEST_F(StatusBarTest, StatusBarGadgetsAreRecessedAndShowTheirTexts) {
   Start();
   StatusBar().SetHintText("Quits the test application");
   const QImage pixels = Pixels(StatusBar().HWindow);
@@ -65,6 +69,7 @@ TEST_F(ShellTest, StatusBarGadgetsAreRecessedAndShowTheirTexts) {
 }
 
 struct ToggleCase {
+  const char* Name;
   Qt::Key Key;
   TModeIndicator Mode;
   size_t Position;  // among the indicators shown
@@ -96,12 +101,14 @@ TEST_P(ToggleKeyTest, IndicatorFollowsItsToggleKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ToggleKeyTest,
-                         testing::Values(ToggleCase{Qt::Key_CapsLock, CapsLock, 0},
-                                         ToggleCase{Qt::Key_NumLock, NumLock, 1},
-                                         ToggleCase{Qt::Key_ScrollLock, ScrollLock, 2},
-                                         ToggleCase{Qt::Key_Insert, Overtype, 3}));
+                         testing::Values(ToggleCase{"CapsLock", Qt::Key_CapsLock, CapsLock, 0},
+                                         ToggleCase{"NumLock", Qt::Key_NumLock, NumLock, 1},
+                                         ToggleCase{"ScrollLock", Qt::Key_ScrollLock, ScrollLock,
+                                                    2},
+                                         ToggleCase{"Insert", Qt::Key_Insert, Overtype, 3}),
+                         CaseName());
 
-TEST_F(ShellTest, FrameShowsTheProgramsNameAndIcon) {
+TEST_F(FrameTest, FrameShowsTheProgramsNameAndIcon) {
   Start();
   EXPECT_EQ(FrameWidget()->windowTitle(), "Option Tree Test");
   const ResourceFile resources(EmbeddedResources());

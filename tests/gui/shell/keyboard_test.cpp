@@ -10,6 +10,8 @@
 
 namespace {
 
+class AcceleratorKeyTest : public ShellTest {};
+
 struct AcceleratorCase {
   Qt::Key Key;
   Qt::KeyboardModifiers Modifiers;
@@ -30,7 +32,7 @@ int VisibleTopLevels() {
   return count;
 }
 
-TEST_F(ShellTest, AcceleratorKeysReachTheCommandRouteAsTheirCommands) {
+TEST_F(AcceleratorKeyTest, AcceleratorKeysReachTheCommandRouteAsTheirCommands) {
   auto probe = std::make_unique<CommandProbeApp>();
   CommandProbeApp& app = *probe;
   Construct(SW_SHOWNORMAL, std::move(probe));
@@ -53,7 +55,7 @@ TEST_F(ShellTest, AcceleratorKeysReachTheCommandRouteAsTheirCommands) {
 
 // A dialog's keys, say, are its own: even owned by the frame, another
 // top-level window does not take the frame's accelerators.
-TEST_F(ShellTest, KeysOfAnotherTopLevelWindowAreNoAccelerators) {
+TEST_F(AcceleratorKeyTest, KeysOfAnotherTopLevelWindowAreNoAccelerators) {
   auto probe = std::make_unique<CommandProbeApp>();
   CommandProbeApp& app = *probe;
   Construct(SW_SHOWNORMAL, std::move(probe));
@@ -70,7 +72,7 @@ TEST_F(ShellTest, KeysOfAnotherTopLevelWindowAreNoAccelerators) {
 }
 
 // An error on the way would end the loop early, with RunFailed.
-TEST_F(ShellTest, AcceleratorKeysDoNothingInTheProgram) {
+TEST_F(AcceleratorKeyTest, AcceleratorKeysDoNothingInTheProgram) {
   const int exitCode = RunWhile([this] {
     const int windows = VisibleTopLevels();
     for (const AcceleratorCase& accelerator : Accelerators)

@@ -12,11 +12,15 @@
 #include "resources/resource_ids.h"
 #include "tests/gui/shell/command_probe_app.h"
 #include "tests/gui/shell/shell_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/damaged_resources.h"
 
 namespace {
 
+class ProgramRunTest : public ShellTest {};
+
 struct ShowCase {
+  const char* Name;  // the requested show state
   int Requested;
   int Used;
   bool Minimized;
@@ -33,12 +37,14 @@ TEST_P(ShowStateTest, FrameOpensNormalUnlessAskedToBeMinimized) {
   EXPECT_FALSE(FrameWidget()->isMaximized());
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, ShowStateTest,
-                         testing::Values(ShowCase{SW_HIDE, SW_SHOWNORMAL, false},
-                                         ShowCase{SW_SHOWNORMAL, SW_SHOWNORMAL, false},
-                                         ShowCase{SW_SHOWMINIMIZED, SW_SHOWMINIMIZED, true},
-                                         ShowCase{SW_SHOWMAXIMIZED, SW_SHOWNORMAL, false},
-                                         ShowCase{SW_SHOWMINNOACTIVE, SW_SHOWNORMAL, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Starts, ShowStateTest,
+    testing::Values(ShowCase{"Hide", SW_HIDE, SW_SHOWNORMAL, false},
+                    ShowCase{"Normal", SW_SHOWNORMAL, SW_SHOWNORMAL, false},
+                    ShowCase{"Minimized", SW_SHOWMINIMIZED, SW_SHOWMINIMIZED, true},
+                    ShowCase{"Maximized", SW_SHOWMAXIMIZED, SW_SHOWNORMAL, false},
+                    ShowCase{"MinimizedInactive", SW_SHOWMINNOACTIVE, SW_SHOWNORMAL, false}),
+    CaseName());
 
 class EndTest : public ShellTest, public testing::WithParamInterface<const char*> {
  protected:
@@ -55,10 +61,10 @@ TEST_P(EndTest, ClosesTheFrameAndEndsRunWithItsExitCode) {
   EXPECT_EQ(App().MainWindow->HWindow, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, EndTest, testing::Values("Exit", "AltF4", "Close"));
+INSTANTIATE_TEST_SUITE_P(Ways, EndTest, testing::Values("Exit", "AltF4", "Close"), CaseName());
 
 // The program as the start-up code runs it.
-TEST_F(ShellTest, OwlMainReturnsWhatRunReturns) {
+TEST_F(ProgramRunTest, OwlMainReturnsWhatRunReturns) {
   SetStartupInfo({.CmdShow = SW_SHOWNORMAL, .Resources = EmbeddedResources()});
   QMetaObject::invokeMethod(
       qApp,
@@ -76,7 +82,7 @@ class FailingStartApp : public TApplication {
   void InitMainWindow() override { throw TXWindow("main frame"); }
 };
 
-TEST_F(ShellTest, ErrorWhileStartingIsReportedByRun) {
+TEST_F(ProgramRunTest, ErrorWhileStartingIsReportedByRun) {
   Construct(SW_SHOWNORMAL, std::make_unique<FailingStartApp>());
   testing::internal::CaptureStderr();
   EXPECT_EQ(App().Run(), TApplication::RunFailed);
@@ -101,7 +107,7 @@ class ThrowingApp : public zorvexApp {
                               }};
 };
 
-TEST_F(ShellTest, ErrorInAHandlerEndsTheLoopAndIsReportedByRun) {
+TEST_F(ProgramRunTest, ErrorInAHandlerEndsTheLoopAndIsReportedByRun) {
   Construct(SW_SHOWNORMAL, std::make_unique<ThrowingApp>());
   testing::internal::CaptureStderr();
   EXPECT_EQ(RunWhile([this] { Choose(3, 0); }), TApplication::RunFailed);
@@ -109,7 +115,7 @@ TEST_F(ShellTest, ErrorInAHandlerEndsTheLoopAndIsReportedByRun) {
             std::string::npos);
 }
 
-TEST_F(ShellTest, DamagedResourcesAreReportedByNameAndTheProgramGoesOnWithoutThem) {
+TEST_F(ProgramRunTest, DamagedResourcesAreReportedByNameAndTheProgramGoesOnWithoutThem) {
   static const std::vector<uint8_t> damaged = WithMainFrameResourcesDamaged(EmbeddedResources());
   SetStartupInfo({.CmdShow = SW_SHOWNORMAL, .Resources = damaged});
   // Made before Construct stores the intact resources again.

@@ -5,13 +5,17 @@
 #include <QTest>
 
 #include "platform/application/framework_ids.h"
-#include "platform/resources/menu_template.h"
 #include "platform/embedded_resources.h"
+#include "platform/resources/menu_template.h"
 #include "resources/resource_ids.h"
 #include "tests/gui/shell/command_probe_app.h"
 #include "tests/gui/shell/shell_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
+
+class MenuBarTest : public ShellTest {};
+class StatusHintTest : public ShellTest {};
 
 std::vector<MenuItemTemplate> MainMenuTemplate() {
   const ResourceFile resources(EmbeddedResources());
@@ -24,7 +28,7 @@ QString Text(const std::string& cp1252) { return QString::fromLatin1(cp1252.c_st
 
 // Every item chosen with the mouse sends its command to the application;
 // "As List Box" sends 1 like any other command, not as an OK button.
-TEST_F(ShellTest, MenuHasTheTextsAndCommandsOfTheResource) {
+TEST_F(MenuBarTest, MenuHasTheTextsAndCommandsOfTheResource) {
   auto probe = std::make_unique<CommandProbeApp>();
   CommandProbeApp& app = *probe;
   Construct(SW_SHOWNORMAL, std::move(probe));
@@ -51,7 +55,7 @@ TEST_F(ShellTest, MenuHasTheTextsAndCommandsOfTheResource) {
 
 // Exit is the frame's own command; of the others, the application answers
 // three here.
-TEST_F(ShellTest, ItemsAreEnabledExactlyWhenTheCommandRouteFindsAHandler) {
+TEST_F(MenuBarTest, ItemsAreEnabledExactlyWhenTheCommandRouteFindsAHandler) {
   const std::set<UINT> answered = {CM_ASOPTIONLIST, CM_ASLISTBOX, CM_CAPOPTIONLIST};
   Construct(SW_SHOWNORMAL, std::make_unique<CommandProbeApp>(answered));
   App().InitInstance();
@@ -69,6 +73,7 @@ TEST_F(ShellTest, ItemsAreEnabledExactlyWhenTheCommandRouteFindsAHandler) {
 }
 
 struct HintCase {
+  const char* Name;  // the popup and the item
   int Popup;
   int Item;
   const char* Hint;
@@ -88,18 +93,21 @@ TEST_P(MenuHintTest, HighlightedItemShowsItsHintOnceTheMenuIsIdle) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryItem, MenuHintTest,
-    testing::Values(HintCase{0, 0, "Quits the test application"},
-                    HintCase{1, 0, "Use the custom control at its full versatility"},
-                    HintCase{1, 1, "Use the custom control as an option list"},
-                    HintCase{1, 2, "Use the custom control as a tree view"},
-                    HintCase{1, 3, "Use the custom control as a usual listbox"},
-                    HintCase{2, 0, "An option tree with 10000 items"},
-                    HintCase{2, 1, "An option list with 10000 items"},
-                    HintCase{2, 2, "A tree with 10000 items"},
-                    HintCase{2, 3, "A listbox with 10000 items"},
-                    HintCase{3, 0, "About the zorvex application"}));
+    testing::Values(
+        HintCase{"FileExit", 0, 0, "Quits the test application"},
+        HintCase{"FunctionalityAsOptionTree", 1, 0,
+                 "Use the custom control at its full versatility"},
+        HintCase{"FunctionalityAsOptionList", 1, 1, "Use the custom control as an option list"},
+        HintCase{"FunctionalityAsTreeView", 1, 2, "Use the custom control as a tree view"},
+        HintCase{"FunctionalityAsListBox", 1, 3, "Use the custom control as a usual listbox"},
+        HintCase{"CapacityOptionTree", 2, 0, "An option tree with 10000 items"},
+        HintCase{"CapacityOptionList", 2, 1, "An option list with 10000 items"},
+        HintCase{"CapacityTreeView", 2, 2, "A tree with 10000 items"},
+        HintCase{"CapacityListBox", 2, 3, "A listbox with 10000 items"},
+        HintCase{"HelpAbout", 3, 0, "About the zorvex application"}),
+    CaseName());
 
-TEST_F(ShellTest, PopupTitleShowsAnEmptyHintAndClosingTheMenuClearsIt) {
+TEST_F(StatusHintTest, PopupTitleShowsAnEmptyHintAndClosingTheMenuClearsIt) {
   Start();
   Highlight(1, 0);
   ASSERT_EQ(StatusBar().GetHintText(), "Use the custom control at its full versatility");
@@ -123,7 +131,7 @@ class UntrackedApp : public TApplication {
   }
 };
 
-TEST_F(ShellTest, FrameWithoutTrackingShowsNoHints) {
+TEST_F(StatusHintTest, FrameWithoutTrackingShowsNoHints) {
   Construct(SW_SHOWNORMAL, std::make_unique<UntrackedApp>());
   App().InitInstance();
   StatusBar().SetHintText("Ready");

@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "resources/resource_ids.h"
+#include "tests/support/case_name.h"
 #include "tests/unit/resources/program_resources.h"
 
 namespace {
 
 struct KeyCase {
-  const char* Keys;
+  const char* Name;  // the keys
   UINT Message;
   UINT Key;
   KeyModifiers Held;
@@ -51,11 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Backspace", WM_KEYDOWN, VK_BACK, None, std::nullopt},
                     KeyCase{"F3 released", WM_KEYUP, VK_F3, None, std::nullopt},
                     KeyCase{"Alt+F4", WM_SYSKEYDOWN, VK_F4, Alt, std::nullopt}),
-    [](const testing::TestParamInfo<KeyCase>& param) {
-      std::string name;
-      for (const char* c = param.param.Keys; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-      return name;
-    });
+    CaseName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/data_sets/my_opt_node.h"
 #include "optiontree/opt_tree.h"
+#include "tests/support/node_lookup.h"
 #include "tests/support/recording_window_system.h"
 
 namespace {
@@ -27,15 +28,7 @@ class DataSetTest : public ::testing::Test {
     return labels;
   }
 
-  TOptNode* Find(const std::string& label) const { return FindIn(Tree.Roots.First(), label); }
-
-  static TOptNode* FindIn(TOptNode* first, const std::string& label) {
-    for (TOptNode* n = first; n; n = n->Next) {
-      if (label == n->Text) return n;
-      if (TOptNode* inner = FindIn(n->Children.First(), label)) return inner;
-    }
-    return nullptr;
-  }
+  TOptNode* Find(const std::string& label) const { return FindNode(Tree, label); }
 
   static std::string DescriptionOf(const TOptNode* node) {
     return static_cast<const TMyOptNode*>(node)->Description;

@@ -6,6 +6,7 @@
 #include "platform/application/decoration_layout.h"
 #include "platform/application/mode_indicators.h"
 #include "platform/application/status_bar_layout.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{Bottom, 20}, {Top, 5}},
                        {{0, 0, 100, 15}, {0, 0, 100, 0}},
                        {0, 0, 100, 0}}),
-    [](const testing::TestParamInfo<DecorationCase>& param) { return param.param.Name; });
+    CaseName());
 
 TEST(ModeIndicatorTest, OneIndicatorPerSetBitInBitOrder) {
   auto texts = [](UINT modes) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/window_exception.h"
+#include "tests/support/rect_centre.h"
 #include "tests/unit/optiontree/tree_harness.h"
 
 namespace {
@@ -15,12 +16,9 @@ struct ClickableTree {
     h.Build({Group("G", {Item("AB", 0), Item("B", 0, KindGreyed)}), Item("", 0)});
     h.Show();
   }
-  TRect Rect(void (TOptTree::*part)(const TOptNode*, TRect&) const, const std::string& label) {
-    TRect r;
-    (h.tree->*part)(h.Node(label), r);
-    return r;
+  TRect Rect(NodePart part, const std::string& label) const {
+    return PartRect(*h.tree, part, label);
   }
-  static TPoint Centre(const TRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
   TreeHarness h;
 };
 
@@ -46,20 +44,16 @@ TEST(HitTestTest, PointsAgainstTheLinesParts) {
            {"label, last pixel", {gText.right - 1, gText.bottom - 1}, HitLabel, "'G'"},
            {"label, right edge", {gText.right, gText.top}, HitNothing, "'G'"},
            {"label, bottom edge", {gText.left, gText.bottom}, HitNothing, "'G'"},
-           {"group button", ClickableTree::Centre(t.Rect(&TOptTree::ButtonRect, "G")), HitButton,
-            "'G'"},
-           {"active box", ClickableTree::Centre(aBox), HitBox, "'AB'"},
+           {"group button", Centre(t.Rect(&TOptTree::ButtonRect, "G")), HitButton, "'G'"},
+           {"active box", Centre(aBox), HitBox, "'AB'"},
            {"active box, last pixel", {aBox.right - 1, aBox.bottom - 1}, HitBox, "'AB'"},
-           {"greyed box", ClickableTree::Centre(t.Rect(&TOptTree::BoxRect, "B")), HitNothing,
-            "'B'"},
+           {"greyed box", Centre(t.Rect(&TOptTree::BoxRect, "B")), HitNothing, "'B'"},
            {"gap after the box", {aBox.right + 1, aBox.top + 5}, HitNothing, "'AB'"},
            {"indent", {10, aBox.top + 5}, HitNothing, "'AB'"},
            {"right of the label", {aText.right + 40, aText.top}, HitNothing, "'AB'"},
-           {"leaf marker column", ClickableTree::Centre(t.Rect(&TOptTree::ButtonRect, "AB")),
-            HitNothing, "'AB'"},
+           {"leaf marker column", Centre(t.Rect(&TOptTree::ButtonRect, "AB")), HitNothing, "'AB'"},
            {"empty label", {t.Rect(&TOptTree::TextRect, "").left, 3 * 18 + 9}, HitNothing, "''"},
-           {"box beside an empty label", ClickableTree::Centre(t.Rect(&TOptTree::BoxRect, "")),
-            HitBox, "''"},
+           {"box beside an empty label", Centre(t.Rect(&TOptTree::BoxRect, "")), HitBox, "''"},
            {"below the last line", {40, 4 * 18 + 2}, HitNothing, "none"},
            {"right of the client area", {182, 5}, HitNothing, "none"},
            {"below the client area", {40, 182}, HitNothing, "none"},
@@ -91,10 +85,10 @@ TEST(MouseInputTest, ClicksSelectToggleAndExpandInOrder) {
     return TPoint{r.left, r.top};
   };
   const auto box = [](ClickableTree& t, const std::string& n) {
-    return ClickableTree::Centre(t.Rect(&TOptTree::BoxRect, n));
+    return Centre(t.Rect(&TOptTree::BoxRect, n));
   };
   const auto button = [](ClickableTree& t, const std::string& n) {
-    return ClickableTree::Centre(t.Rect(&TOptTree::ButtonRect, n));
+    return Centre(t.Rect(&TOptTree::ButtonRect, n));
   };
   const std::string gLine = "InvalidateRect(tree, 0,0,40,18, erase=0)";
   const std::string aLine = "InvalidateRect(tree, 25,18,73,36, erase=0)";

@@ -28,10 +28,8 @@ struct PaintedLine {
     h.tree->PaintNode(dc, node);
     subject = node;
   }
-  Picture Of(void (TOptTree::*part)(const TOptNode*, TRect&) const) const {
-    TRect r;
-    (h.tree->*part)(subject, r);
-    return surface.Picture(r, Legend);
+  Picture Of(NodePart part) const {
+    return surface.Picture(PartRect(*h.tree, part, subject), Legend);
   }
   TreeHarness h;
   MemorySurface surface;
@@ -207,4 +205,82 @@ TEST(PaintingTest, PaintNodeLeavesTheContextAsItFoundIt) {
   dc.Rectangle({60, 20, 63, 23});
   EXPECT_EQ(surface.Pixel(60, 20), RGB(9, 9, 9));
   EXPECT_EQ(surface.Pixel(61, 21), RGB(7, 7, 7));
+}
+
+// A mixed box is grey inside its whole outline, up to the first row and
+// column as well as the last.
+TEST(PaintingTest, MixedBoxIsGreyRightUpToItsOutline) {
+  struct Case {
+    std::string name;
+    int16_t kind;
+    Picture expected;
+  };
+  const std::string inside(11, 'g');
+  Picture active(13, "B" + inside + "B");
+  active.front() = active.back() = std::string(13, 'B');
+  for (const Case& k :
+       std::vector<Case>{{"active", KindActive, active},
+                         {"greyed", KindGreyed, Picture(13, std::string(13, 'g'))}}) {
+    TOptNode* node = Item("a", 0, k.kind);
+    node->CheckState = StateMixed;
+    PaintedLine line(node);
+    EXPECT_EQ(line.Of(&TOptTree::BoxRect), k.expected) << k.name;
+  }
+}
+
+// Scrolled sideways, box, button and label are drawn exactly where the tree
+// reports them, which is where a click finds them: each part looks there as
+// it looks unscrolled.
+TEST(PaintingTest, ScrolledSidewaysEachPartIsDrawnWhereTheTreeReportsIt) {
+  TreeHarness h;
+  TOptNode* node = Item("AB", 1);
+  h.Build({Group("G", {node})});
+  h.tree->Selected = node;  // an inverted label shows where its rectangle lies
+  const std::vector<std::pair<std::string, NodePart>> parts{{"box", &TOptTree::BoxRect},
+                                                            {"button", &TOptTree::ButtonRect},
+                                                            {"label", &TOptTree::TextRect}};
+  const auto paintedParts = [&] {
+    MemorySurface surface(200, 40, Sentinel);
+    TDC dc(&surface);
+    h.tree->PaintNode(dc, node);
+    std::vector<Picture> pictures;
+    for (const auto& [name, part] : parts)
+      pictures.push_back(surface.Picture(PartRect(*h.tree, part, node), Legend));
+    return pictures;
+  };
+  const std::vector<Picture> unscrolled = paintedParts();
+  h.tree->LeftOffset = 7;
+  const std::vector<Picture> scrolled = paintedParts();
+  for (size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(scrolled[i], unscrolled[i]) << parts[i].first;
+}
+
+// The system colours are read at every paint: after a change, the next paint
+// shows the new window colour in the background and both label colours.
+TEST(PaintingTest, EachPaintShowsTheSystemColoursOfTheMoment) {
+  constexpr COLORREF Cream = RGB(255, 255, 224);
+  constexpr COLORREF Navy = RGB(0, 0, 128);
+  TreeHarness h;
+  TOptNode* plain = Item("A", 0);
+  TOptNode* selected = Item("B", 0);
+  h.Build({plain, selected});
+  h.tree->Selected = selected;
+  MemorySurface surface(100, 40, Sentinel);
+  TDC dc(&surface);
+  const auto paint = [&] {
+    for (const TOptNode* node : {plain, selected}) h.tree->PaintNode(dc, node);
+  };
+  paint();
+  h.ws.SetSysColor(COLOR_WINDOW, Cream);
+  h.ws.SetSysColor(COLOR_WINDOWTEXT, Navy);
+  paint();
+
+  const std::vector<std::pair<COLORREF, char>> legend{
+      {Cream, 'w'}, {Navy, 't'}, {White, '.'}, {Black, 'B'}};
+  const auto firstRow = [&](const TOptNode* node) {
+    const TRect text = PartRect(*h.tree, &TOptTree::TextRect, node);
+    return surface.Picture({text.left, text.top, text.right, text.top + 1}, legend)[0];
+  };
+  EXPECT_EQ(surface.Picture({0, 9, 1, 10}, legend)[0], "w") << "the line's background";
+  EXPECT_EQ(firstRow(plain), "tttttttw");
+  EXPECT_EQ(firstRow(selected), "wwwwwwwt");
 }

@@ -11,6 +11,7 @@
 #include "optiontree/opt_tree.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
+#include "tests/support/node_lookup.h"
 #include "tests/support/recording_window_system.h"
 
 inline void PrintTo(const TRect& r, std::ostream* os) {
@@ -106,12 +107,11 @@ struct TreeHarness {
   }
 
   // Any node of the tree, hidden or not, by its label.
-  TOptNode* Node(const std::string& label) const { return Search(tree->Roots, label); }
+  TOptNode* Node(const std::string& label) const { return FindNode(*tree, label); }
 
   void Click(TPoint p) { ws.SendMessage(tree->HWindow, WM_LBUTTONDOWN, 0, MAKELPARAM(p.x, p.y)); }
   void ClickBox(const std::string& label) {
-    TRect box;
-    tree->BoxRect(Node(label), box);
+    const TRect box = PartRect(*tree, &TOptTree::BoxRect, label);
     Click({box.left + 6, box.top + 6});
   }
 
@@ -125,13 +125,4 @@ struct TreeHarness {
   WindowSystemScope scope{ws};
   TWindow dialog{nullptr};
   RecordingTree* tree = nullptr;  // owned by the dialog
-
- private:
-  static TOptNode* Search(const NodeList& list, const std::string& label) {
-    for (TOptNode* node = list.First(); node != nullptr; node = node->Next) {
-      if (label == node->Text) return node;
-      if (TOptNode* found = Search(node->Children, label)) return found;
-    }
-    return nullptr;
-  }
 };

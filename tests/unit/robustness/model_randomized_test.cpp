@@ -16,6 +16,7 @@
 #include "fuzz/model/model_run.h"
 #include "fuzz/model/random_tree.h"
 #include "fuzz/model/tree_world.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         DataSetCase{"NumberedGroupsWithoutBoxes", BuildNumberedGroups, BoxStyle::WithoutBoxes, 3},
         DataSetCase{"NumberedList", BuildNumberedList, BoxStyle::WithBoxes, 6},
         DataSetCase{"NumberedListWithoutBoxes", BuildNumberedList, BoxStyle::WithoutBoxes, 3}),
-    [](const testing::TestParamInfo<DataSetCase>& param) { return param.param.Name; });
+    CaseName());
 
 TEST(RandomTreeModelTest, EveryEventKeepsTheInvariants) {
   constexpr int Runs = 400;

@@ -13,6 +13,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
+#include "tests/support/case_name.h"
 
 // Test names and messages show a target by its name; found by argument
 // lookup, so it stands beside FuzzTarget's namespace.
@@ -57,9 +58,6 @@ TEST_P(SeedReplayTest, EverySeedIsReadSafely) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SeedReplayTest,
-                         testing::ValuesIn(FuzzTargets().begin(), FuzzTargets().end()),
-                         [](const testing::TestParamInfo<FuzzTarget>& param) {
-                           return std::string(param.param.Name);
-                         });
+                         testing::ValuesIn(FuzzTargets().begin(), FuzzTargets().end()), CaseName());
 
 }  // namespace
