@@ -1,6 +1,8 @@
 #pragma once
 // What a program defines for the framework's start-up code, which owns main().
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/tour_shot.h"
@@ -13,3 +15,8 @@ int OwlMain(int argc, char* argv[]);
 // of a session, in order. A dialog joins with a shot naming the command that
 // opens it: {.Name = "as-option-tree", .Command = CM_ASOPTIONTREE}.
 const std::vector<TourShot>& ProgramTourShots();
+
+// The program's name and version as "--version" prints them, read from the
+// program's own version resource; nothing when that resource is missing or
+// damaged.
+std::optional<std::string> ProgramVersion();

@@ -22,4 +22,7 @@ struct TourShot {
   UINT Command = 0;
   // What is done in that window before the picture (clicks), if anything.
   std::function<void(HWND window)> Prepare = nullptr;
+  // Or: this text in each of the faces the program's texts show in, drawn
+  // as windows draw it and enlarged pixel for pixel. Empty for none.
+  std::string TextSample = {};
 };

@@ -179,6 +179,8 @@ constexpr int IDCANCEL = 2;
 // Message boxes.
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_ICONSTOP = 0x0010;
+constexpr UINT MB_ICONWARNING = 0x0030;
+constexpr UINT MB_ICONMASK = 0x00F0;
 
 // (a * b + c / 2) / c, rounding halves away from zero, as the window system's
 // MulDiv does; -1 for a zero divisor or a result outside 32 bits.

@@ -40,6 +40,7 @@ const std::vector<TourShot>& ProgramTourShots() {
        .Command = CM_CAPLISTBOX,
        .Prepare = ClickThroughTestDialog},
       {.Name = "about", .Command = CM_ABOUT},
+      {.Name = "digits-zoomed", .TextSample = "0123456789 10000"},
   };
   return shots;
 }

@@ -17,10 +17,12 @@ namespace {
 // A frame's initial place on the screen and outer size.
 constexpr TRect DefaultFrame{64, 48, 64 + 640, 48 + 420};
 
-void ReportDamaged(const std::string& resource) {
-  const TApplication* application = GetApplicationObject();
-  std::cerr << (application ? application->GetName() : "") << ": " << resource
-            << " is missing or damaged; going on without it\n";
+// "a", "a and b", "a, b and c".
+std::string Enumeration(const std::vector<std::string>& items) {
+  std::string text;
+  for (size_t i = 0; i < items.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  return text;
 }
 
 }  // namespace
@@ -37,13 +39,13 @@ TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWn
 
 void TFrameWindow::AssignMenu(int menuId) {
   MenuId = menuId;
-  if (HWindow) AttachMenu();
+  if (HWindow) TellMissing({AttachMenu()});
 }
 
 void TFrameWindow::SetIcon(TModule* module, int iconId) {
   IconModule = module;
   IconId = iconId;
-  if (HWindow) AttachIcon();
+  if (HWindow) TellMissing({AttachIcon()});
 }
 
 bool TFrameWindow::CanClose() { return true; }
@@ -86,37 +88,52 @@ LRESULT TFrameWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void TFrameWindow::SetupWindow() {
-  AttachMenu();
-  AttachIcon();
-  LoadAccelerators();
+  const std::vector<std::string> missing = {AttachMenu(), AttachIcon(), LoadAccelerators()};
   TWindow::SetupWindow();
   LayOutChildren();
+  TellMissing(missing);
 }
 
-void TFrameWindow::AttachMenu() {
-  if (MenuId == 0) return;
-  const std::string name = "MENU " + std::to_string(MenuId);
+std::string TFrameWindow::AttachMenu() {
+  if (MenuId == 0) return "";
   const auto menu = LoadMenuTemplate(ResourcesOf(Module), static_cast<uint16_t>(MenuId));
-  if (!menu) return ReportDamaged(name);
+  if (!menu) return "the menu (MENU " + std::to_string(MenuId) + ")";
   TheWindowSystem().SetMenu(HWindow, *menu);
   LayOutChildren();
+  return "";
 }
 
-void TFrameWindow::AttachIcon() {
-  if (IconId == 0) return;
+std::string TFrameWindow::AttachIcon() {
+  if (IconId == 0) return "";
   const auto images =
       LoadIconGroup(ResourcesOf(IconModule ? IconModule : Module), static_cast<uint16_t>(IconId));
-  if (!images) return ReportDamaged("GROUP_ICON " + std::to_string(IconId));
+  if (!images) return "the icon (GROUP_ICON " + std::to_string(IconId) + ")";
   TheWindowSystem().SetWindowIcon(HWindow, *images);
+  return "";
 }
 
-void TFrameWindow::LoadAccelerators() {
+std::string TFrameWindow::LoadAccelerators() {
   Accelerators.clear();
-  if (Attr.AccelTable == 0) return;
+  if (Attr.AccelTable == 0) return "";
   const auto table =
       LoadAcceleratorTable(ResourcesOf(Module), static_cast<uint16_t>(Attr.AccelTable));
-  if (!table) return ReportDamaged("ACCELERATORS " + std::to_string(Attr.AccelTable));
+  if (!table)
+    return "the keyboard shortcuts (ACCELERATORS " + std::to_string(Attr.AccelTable) + ")";
   Accelerators = *table;
+  return "";
+}
+
+// One message for everything the frame goes without, on stderr and in a box.
+void TFrameWindow::TellMissing(std::vector<std::string> resources) const {
+  std::erase(resources, "");
+  if (resources.empty()) return;
+  const std::string text =
+      "Part of the program's resources is missing or damaged: " + Enumeration(resources) +
+      ". The program goes on without " + (resources.size() == 1 ? "it." : "them.");
+  const TApplication* application = GetApplicationObject();
+  const std::string caption = application ? application->GetName() : "";
+  std::cerr << caption << ": " << text << '\n';
+  TheWindowSystem().MessageBox(HWindow, text.c_str(), caption.c_str(), MB_OK | MB_ICONWARNING);
 }
 
 void TFrameWindow::LayOutChildren() {

@@ -1,7 +1,9 @@
 #pragma once
 // A frame window: a top-level window with a caption, an optional client
 // window filling its client area, a menu, an icon and an accelerator table,
-// all loaded from its module's resources when the window is created.
+// all loaded from its module's resources when the window is created. What
+// cannot be loaded is told once, on stderr and in a message box, and the frame
+// goes on without it.
 //
 // Commands from the menu or an accelerator take the command route: the
 // window with the focus and its parents up to the frame, then the frame,
@@ -10,6 +12,7 @@
 // each of its items is enabled when its command is found along that route
 // and greyed otherwise. The frame itself handles CM_EXIT: it closes.
 
+#include <string>
 #include <vector>
 
 #include "platform/resources/accelerator_table.h"
@@ -58,9 +61,12 @@ class TFrameWindow : public TWindow {
   LRESULT EvDestroy(WPARAM, LPARAM);
   LRESULT EvSize(WPARAM, LPARAM);
   LRESULT EvInitMenuPopup(WPARAM, LPARAM);
-  void AttachMenu();
-  void AttachIcon();
-  void LoadAccelerators();
+  // Each returns what it could not load, as the user is told it; empty when
+  // it loaded or there is nothing to load.
+  std::string AttachMenu();
+  std::string AttachIcon();
+  std::string LoadAccelerators();
+  void TellMissing(std::vector<std::string> resources) const;
   std::vector<TWindow*> FocusChain() const;
 
   int MenuId = 0;

@@ -5,10 +5,12 @@
 
 #include "platform/application/application.h"
 #include "platform/embedded_resources.h"
+#include "platform/qt/startup/runtime_folder.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
+  ProvideRuntimeFolder();
   QApplication app(argc, argv);
   // One style everywhere, so that bar sizes and control looks do not depend on the desktop.
   QApplication::setStyle("Fusion");

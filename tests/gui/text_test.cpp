@@ -1,5 +1,5 @@
-// Fonts: the old sans-serif faces map to the installed metric-compatible
-// face, heights mean what they meant, and what is measured is what is painted.
+// Fonts: the old sans-serif faces map to the first installed of the sans
+// faces, heights mean what they meant, and what is measured is what is painted.
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -29,9 +29,10 @@ LOGFONT LogFontOf(const char* face, int height, int weight) {
   return logFont;
 }
 
-TEST_F(FontMappingTest, SystemSansFacesMapToTheMetricCompatibleFace) {
-  const QString expected = QFontDatabase::hasFamily("Liberation Sans") ? QString("Liberation Sans")
-                                                                       : QString("DejaVu Sans");
+TEST_F(FontMappingTest, SystemSansFacesMapToTheFirstInstalledSansFace) {
+  QString expected = "DejaVu Sans";
+  for (const char* family : {"Liberation Sans", "DejaVu Sans Condensed"})
+    if (QFontDatabase::hasFamily(family)) expected = family;
   for (const char* face : {"helv", "MS Sans Serif", ""}) {
     const QFont font = FontFromLogFont(LogFontOf(face, -12, FW_BOLD));
     EXPECT_EQ(QFontInfo(font).family(), expected) << face;

@@ -178,6 +178,11 @@ void RecordingWindowSystem::ShowWindow(HWND window, int show) {
   if (Window* w = Find(window)) w->Visible = show != SW_HIDE;
 }
 
+int RecordingWindowSystem::MessageBox(HWND owner, const char* text, const char* caption, UINT) {
+  Append("MessageBox(" + NameOf(owner) + ", " + caption + ", " + text + ")");
+  return IDOK;
+}
+
 HWND RecordingWindowSystem::GetParent(HWND window) const {
   Append("GetParent(" + NameOf(window) + ")");
   const Window* w = Find(window);

@@ -80,6 +80,8 @@ class RecordingWindowSystem : public WindowSystem {
   int GetDeviceCaps(int index) const override;
   DWORD GetDialogBaseUnits() const override;
   COLORREF GetSysColor(int index) const override;
+  // Logged as "MessageBox(owner, caption, text)"; answers IDOK.
+  int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
 
   // Announcements to assistive technology, kept apart from the window
   // operations' log, as "SelectionChanged(tree, 3)".

@@ -51,9 +51,11 @@ QFont::Weight WeightOf(int lfWeight) {
 }  // namespace
 
 QString SansSerifFamily() {
-  static const QString family = QFontDatabase::hasFamily("Liberation Sans")
-                                    ? QString("Liberation Sans")
-                                    : QString("DejaVu Sans");
+  static const QString family = [] {
+    for (const char* candidate : {"DejaVu Sans Condensed", "Liberation Sans"})
+      if (QFontDatabase::hasFamily(candidate)) return QString(candidate);
+    return QString("DejaVu Sans");
+  }();
   return family;
 }
 
@@ -79,8 +81,9 @@ QFont FontFromLogFont(const LOGFONT& logFont) {
   font.setItalic(logFont.lfItalic != 0);
   font.setUnderline(logFont.lfUnderline != 0);
   font.setStrikeOut(logFont.lfStrikeOut != 0);
-  // Bilevel glyphs at whole-pixel positions, as on the old screens.
-  font.setStyleStrategy(QFont::NoAntialias);
+  // Bilevel glyphs at whole-pixel positions, as on the old screens, one per
+  // character: no ligatures ("fi"), so that a text is as wide as its characters.
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
   font.setHintingPreference(QFont::PreferFullHinting);
   font.setKerning(false);
   const int height = std::clamp(logFont.lfHeight, -LargestHeight, LargestHeight);

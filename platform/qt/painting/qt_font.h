@@ -10,8 +10,11 @@
 #include "platform/gdi_objects.h"
 #include "platform/qt/painting/glyph_table.h"
 
-// The face the program's sans-serif names stand for: Liberation Sans where it
-// is installed (metric-compatible with the old system faces), else DejaVu Sans.
+// The face the program's sans-serif names stand for: DejaVu Sans Condensed
+// where it is installed, else Liberation Sans, else DejaVu Sans. The first has
+// the old system faces' digit widths and stays clean as bilevel glyphs at their
+// small sizes; Liberation Sans has their metrics, but its hinting joins
+// neighbouring digits there ("10000" reads as a chain).
 QString SansSerifFamily();
 
 // The Qt font for a logical font: "helv", "MS Sans Serif" and an empty face

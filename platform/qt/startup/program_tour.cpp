@@ -8,6 +8,7 @@
 #include <exception>
 #include <iostream>
 
+#include "platform/qt/startup/text_sample_picture.h"
 #include "platform/qt/windows/qt_window_widgets.h"
 
 namespace {
@@ -43,7 +44,6 @@ ProgramTour::ProgramTour(QtWindowSystem& system, const QString& folder, std::vec
 
 void ProgramTour::Start() {
   QDir folder(Folder);
-  if (!folder.mkpath(QStringLiteral("."))) Fail(QStringLiteral("cannot make the folder"));
   // Pictures of an earlier, longer tour would mislead.
   for (const QString& old : folder.entryList({QStringLiteral("[0-9][0-9]-*.png")}, QDir::Files))
     folder.remove(old);
@@ -78,6 +78,8 @@ void ProgramTour::Take(const TourShot& shot, const QString& path) {
     SendCommand(shot, path);
   else if (shot.Popup >= 0)
     Save(MenuPicture(shot), path);
+  else if (!shot.TextSample.empty())
+    Save(TextSamplePicture(shot.TextSample), path);
   else
     Save(MainWidget()->grab().toImage(), path);
 }

@@ -15,7 +15,7 @@ class ProgramTour {
  public:
   ProgramTour(QtWindowSystem& system, const QString& folder, std::vector<TourShot> shots);
 
-  // The first shot is taken once the message loop runs.
+  // The folder must exist. The first shot is taken once the message loop runs.
   void Start();
   // Says on stdout where the pictures are, on stderr what failed; true when
   // every picture was saved.

@@ -9,5 +9,6 @@
 
 int main(int argc, char** argv) {
   SetStartupInfo({.CmdShow = SW_SHOWNORMAL, .Resources = EmbeddedResources()});
-  return RunOnQt(argc, argv, OwlMain, ProgramTourShots());
+  return RunOnQt(argc, argv,
+                 {.Main = OwlMain, .Tour = ProgramTourShots(), .Version = ProgramVersion});
 }

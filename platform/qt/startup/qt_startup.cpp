@@ -1,66 +1,165 @@
 #include "platform/qt/startup/qt_startup.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
-#include <optional>
-#include <string>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "platform/qt/startup/command_line.h"
 #include "platform/qt/startup/program_tour.h"
+#include "platform/qt/startup/runtime_folder.h"
+#include "platform/qt/startup/tour_folder.h"
 #include "platform/qt/windows/qt_window_system.h"
 
 namespace {
 
-constexpr std::string_view TourOption = "--tour";
+constexpr int Done = 0;
+constexpr int Failed = 1;
 constexpr int UsageError = 2;
 
-// Takes "--tour <folder>" out of the arguments; an empty folder when the
-// option lacks one.
-std::optional<std::string> TakeTourFolder(int& argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (argv[i] != TourOption) continue;
-    std::string folder = i + 1 < argc ? argv[i + 1] : "";
-    const int taken = i + 1 < argc ? 2 : 1;
-    for (int j = i; j + taken <= argc; ++j) argv[j] = argv[j + taken];
-    argc -= taken;
-    return folder;
-  }
-  return std::nullopt;
+std::string ProgramName(const char* argv0) {
+  const std::string name = argv0 != nullptr ? std::filesystem::path(argv0).filename().string() : "";
+  return name.empty() ? "program" : name;
 }
 
-// The offscreen platform says each time a menu opens that it cannot raise
-// a window or grab the keyboard, which does not matter to pictures.
+std::string NoDisplaySentence(const std::string& name) {
+  return name +
+         ": there is no display to show the program on: set DISPLAY to a running X "
+         "display, or use --tour FOLDER to save pictures of it instead\n";
+}
+
+std::string DeadDisplaySentence(const std::string& name) {
+  return name + ": cannot show the program on the display '" +
+         qEnvironmentVariable("DISPLAY").toStdString() +
+         "': set DISPLAY to a running X display, or use --tour FOLDER to save pictures of it "
+         "instead\n";
+}
+
+// Qt's own platform is used where the user chose none; it needs a display.
+bool NoDisplayNamed() {
+  return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 QtMessageHandler StandardMessages = nullptr;
 
-void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context,
-                            const QString& message) {
-  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (StandardMessages != nullptr)
     StandardMessages(type, context, message);
   else
     std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
 }
 
-}  // namespace
+// While the QApplication is made, a platform that cannot start (a display
+// that does not answer) would abort the program with a core dump after a
+// screenful of advice; the program ends with its one sentence instead. What
+// Qt says meanwhile is held back until the platform runs.
+struct HeldMessage {
+  QtMsgType Type;
+  const char* File;  // the context's texts are Qt's own constants
+  int Line;
+  const char* Function;
+  const char* Category;
+  QString Text;
+};
+std::string StartingProgram;
+std::vector<HeldMessage> HeldMessages;
 
-int RunOnQt(int argc, char** argv, const std::function<int(int, char**)>& programMain,
-            const std::vector<TourShot>& tour) {
-  const std::optional<std::string> tourFolder = TakeTourFolder(argc, argv);
-  if (tourFolder && tourFolder->empty()) {
-    std::cerr << "usage: " << argv[0] << " [--tour <folder>]\n";
-    return UsageError;
+void HoldUntilStarted(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    HeldMessages.push_back(
+        {type, context.file, context.line, context.function, context.category, message});
+    return;
   }
-  if (tourFolder && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (tourFolder) StandardMessages = qInstallMessageHandler(QuietOffscreenMessages);
-  QApplication application(argc, argv);
-  // The tour's pictures look the same on every machine.
-  if (tourFolder) QApplication::setStyle(QStringLiteral("Fusion"));
+  std::cerr << (qEnvironmentVariableIsEmpty("DISPLAY") ? NoDisplaySentence(StartingProgram)
+                                                       : DeadDisplaySentence(StartingProgram))
+            << std::flush;
+  std::fflush(stdout);
+  std::_Exit(Failed);
+}
+
+// The offscreen platform says each time a menu opens that it cannot raise
+// a window or grab the keyboard, which does not matter to pictures.
+void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  PassOn(type, context, message);
+}
+
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv, bool tour) {
+  StartingProgram = ProgramName(argv[0]);
+  StandardMessages = qInstallMessageHandler(HoldUntilStarted);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  const QtMessageHandler handler = tour ? QuietOffscreenMessages : PassOn;
+  qInstallMessageHandler(handler);
+  for (const HeldMessage& message : std::exchange(HeldMessages, {})) {
+    const QMessageLogContext context(message.File, message.Line, message.Function,
+                                     message.Category);
+    handler(message.Type, context, message.Text);
+  }
+  return application;
+}
+
+int RunSession(int argc, char** argv, const ProgramParts& program) {
+  const std::unique_ptr<QApplication> application = MakeApplication(argc, argv, false);
   QtWindowSystem system;
   WindowSystemScope scope(system);
-  if (!tourFolder) return programMain(argc, argv);
-  ProgramTour programTour(system, QString::fromStdString(*tourFolder), tour);
+  return program.Main(argc, argv);
+}
+
+int RunTour(int argc, char** argv, const ProgramParts& program, const std::string& folder) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::unique_ptr<QApplication> application = MakeApplication(argc, argv, true);
+  // The tour's pictures look the same on every machine.
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QtWindowSystem system;
+  WindowSystemScope scope(system);
+  ProgramTour programTour(system, QString::fromStdString(folder), program.Tour);
   programTour.Start();
-  const int exitCode = programMain(argc, argv);
+  const int exitCode = program.Main(argc, argv);
   const bool complete = programTour.Report();
-  return exitCode != 0 ? exitCode : complete ? 0 : 1;
+  return exitCode != 0 ? exitCode : complete ? Done : Failed;
+}
+
+int PrintVersion(const std::string& name, const ProgramParts& program) {
+  const std::optional<std::string> version = program.Version ? program.Version() : std::nullopt;
+  if (!version) {
+    std::cerr << name << ": the program's version resource is missing or damaged\n";
+    return Failed;
+  }
+  std::cout << *version << '\n';
+  return Done;
+}
+
+}  // namespace
+
+int RunOnQt(int argc, char** argv, const ProgramParts& program) {
+  const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
+  const CommandLine line = ReadCommandLine(argc, argv);
+  switch (line.What) {
+    case CommandLine::Request::Help: std::cout << UsageText(name); return Done;
+    case CommandLine::Request::Version: return PrintVersion(name, program);
+    case CommandLine::Request::Mistake:
+      std::cerr << name << ": " << line.Mistake << "\n\n" << UsageText(name);
+      return UsageError;
+    case CommandLine::Request::Tour: break;
+    case CommandLine::Request::Session:
+      if (NoDisplayNamed()) {
+        std::cerr << NoDisplaySentence(name);
+        return Failed;
+      }
+      break;
+  }
+  ProvideRuntimeFolder();
+  // Qt sees only the program's name: the options are read.
+  int qtArgc = argc > 0 ? 1 : 0;
+  if (line.What == CommandLine::Request::Session) return RunSession(qtArgc, argv, program);
+  if (const std::string problem = PrepareTourFolder(line.TourFolder); !problem.empty()) {
+    std::cerr << name << ": " << problem << '\n';
+    return Failed;
+  }
+  return RunTour(qtArgc, argv, program, line.TourFolder);
 }

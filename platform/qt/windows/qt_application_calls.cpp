@@ -8,9 +8,9 @@
 #include <QPixmap>
 
 #include "platform/qt/painting/cp1252_text.h"
+#include "platform/qt/painting/rgba_image.h"
 #include "platform/qt/windows/qt_window_internals.h"
 #include "platform/qt/windows/qt_window_system.h"
-#include "platform/qt/painting/rgba_image.h"
 #include "platform/resources/dib_image.h"
 
 namespace {
@@ -71,7 +71,10 @@ void QtWindowSystem::PostQuitMessage(int exitCode) { D->Services.Loop.PostQuit(e
 int QtWindowSystem::MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   if (NobodyCanSee()) return IDOK;
   const WindowRecord* record = D->Find(owner);
-  const QMessageBox::Icon icon = (type & MB_ICONSTOP) ? QMessageBox::Critical : QMessageBox::NoIcon;
+  const UINT iconBits = type & MB_ICONMASK;
+  const QMessageBox::Icon icon = iconBits == MB_ICONSTOP      ? QMessageBox::Critical
+                                 : iconBits == MB_ICONWARNING ? QMessageBox::Warning
+                                                              : QMessageBox::NoIcon;
   QMessageBox box(icon, FromCp1252(caption ? caption : ""), FromCp1252(text ? text : ""),
                   QMessageBox::Ok, record ? record->Widget.data() : nullptr);
   box.exec();

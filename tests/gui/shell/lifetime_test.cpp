@@ -8,12 +8,12 @@
 #include "platform/application/frame_window.h"
 #include "platform/embedded_resources.h"
 #include "platform/program_entry.h"
-#include "platform/resources/resource_file.h"
 #include "platform/window_exception.h"
 #include "resources/resource_ids.h"
 #include "tests/gui/shell/command_probe_app.h"
 #include "tests/gui/shell/shell_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/damaged_resources.h"
 
 namespace {
 
@@ -115,25 +115,8 @@ TEST_F(ProgramRunTest, ErrorInAHandlerEndsTheLoopAndIsReportedByRun) {
             std::string::npos);
 }
 
-// The program's resources with the main menu, the accelerators and the icon
-// damaged where each reader checks first.
-std::vector<uint8_t> DamagedResources() {
-  const std::span<const uint8_t> original = EmbeddedResources();
-  std::vector<uint8_t> bytes(original.begin(), original.end());
-  const ResourceFile resources(original);
-  auto offsetOf = [&](uint16_t type, uint16_t name) {
-    return static_cast<size_t>(resources.Find(type, name).value().data() - original.data());
-  };
-  bytes[offsetOf(RT_MENU, IDM_MAIN)] = 0xFF;  // an unknown template version
-  const size_t accelerators = offsetOf(RT_ACCELERATOR, IDA_MAIN);
-  const size_t entries = resources.Find(RT_ACCELERATOR, IDA_MAIN)->size() / 8;
-  bytes[accelerators + 8 * (entries - 1)] &= 0x7F;      // no entry is marked last
-  bytes[offsetOf(RT_GROUP_ICON, IDI_PROGRAM) + 2] = 0;  // not an icon directory
-  return bytes;
-}
-
 TEST_F(ProgramRunTest, DamagedResourcesAreReportedByNameAndTheProgramGoesOnWithoutThem) {
-  static const std::vector<uint8_t> damaged = DamagedResources();
+  static const std::vector<uint8_t> damaged = WithMainFrameResourcesDamaged(EmbeddedResources());
   SetStartupInfo({.CmdShow = SW_SHOWNORMAL, .Resources = damaged});
   // Made before Construct stores the intact resources again.
   auto app = std::make_unique<zorvexApp>();
@@ -141,8 +124,10 @@ TEST_F(ProgramRunTest, DamagedResourcesAreReportedByNameAndTheProgramGoesOnWitho
   testing::internal::CaptureStderr();
   App().InitInstance();
   const std::string reported = testing::internal::GetCapturedStderr();
-  for (const char* resource : {"MENU 100", "ACCELERATORS 100", "GROUP_ICON 1001"})
-    EXPECT_NE(reported.find(resource), std::string::npos) << reported;
+  EXPECT_EQ(reported,
+            "Option Tree Test: Part of the program's resources is missing or damaged: the menu "
+            "(MENU 100), the icon (GROUP_ICON 1001) and the keyboard shortcuts (ACCELERATORS "
+            "100). The program goes on without them.\n");
   EXPECT_TRUE(FrameWidget()->isVisible());
   EXPECT_EQ(MenuBar(), nullptr);
   EXPECT_TRUE(FrameWidget()->windowIcon().isNull());
