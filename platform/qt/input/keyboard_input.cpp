@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QWindow>
+
+#include "platform/qt/windows/menu_bar_keyboard.h"
 
 namespace {
 
@@ -39,12 +39,6 @@ QWidget* KeyTarget(const QWindow& window) {
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top->windowHandle() == &window) return top;
   return nullptr;
-}
-
-// Menus handle their own keys while they are open or keyboard-driven.
-bool InMenu(const QWidget& widget) {
-  return qobject_cast<const QMenu*>(&widget) != nullptr ||
-         qobject_cast<const QMenuBar*>(&widget) != nullptr;
 }
 
 MSG KeyMessage(HWND window, const QKeyEvent& event, UINT key) {
@@ -120,9 +114,14 @@ bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
   const auto* window = qobject_cast<QWindow*>(watched);
   if (window == nullptr) return false;
   QWidget* target = KeyTarget(*window);
-  if (target == nullptr || InMenu(*target)) return false;
+  if (target == nullptr) return false;
   const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
+  // The toggle keys switch wherever the key goes, menus included.
   Keys.Observe(keyEvent, QGuiApplication::platformName() == QLatin1String("xcb"));
+  MenuBarKeyboard::ReleaseIdleFocus(*target);
+  target = KeyTarget(*window);
+  // Menus handle their own keys while they are in use.
+  if (target == nullptr || MenuBarKeyboard::InUse(*target)) return false;
   return Translate(*target, keyEvent);
 }
 
@@ -131,10 +130,18 @@ bool KeyboardInput::Translate(QWidget& target, const QKeyEvent& event) {
   const UINT key = VirtualKeyOf(event.key());
   if (handle == nullptr || key == 0) return false;
   if (Offer(KeyMessage(handle, event, key))) return true;
-  const bool altF4 = event.type() == QEvent::KeyPress && key == VK_F4 &&
-                     (event.modifiers() & Qt::AltModifier) &&
-                     !(event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
-  if (!altF4) return false;
-  target.window()->close();
-  return true;
+  return RunSystemKey(*target.window(), event, key);
+}
+
+// What the system does with the keys that nobody took: Alt+F4 closes the
+// window, F10 enters its menu bar.
+bool KeyboardInput::RunSystemKey(QWidget& window, const QKeyEvent& event, UINT key) {
+  if (event.type() != QEvent::KeyPress) return false;
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (key == VK_F4 && modifiers == Qt::AltModifier) {
+    window.close();
+    return true;
+  }
+  if (key == VK_F10 && modifiers == Qt::NoModifier) return MenuBarKeyboard::EnterMenu(window);
+  return false;
 }

@@ -4,7 +4,8 @@
 // matching up messages) with a virtual key, offered to the message filter
 // before Qt dispatches the event; the filter taking it consumes the event.
 // Alt+F4 that nobody took asks the window to close, like the title bar's
-// Close. The held modifiers and the toggle keys' states are kept for
+// Close; F10 enters the window's menu bar. Keys go to a menu only while it
+// is in use. The held modifiers and the toggle keys' states are kept for
 // GetKeyState.
 
 #include <QKeyEvent>
@@ -46,6 +47,7 @@ class KeyboardInput final : public QObject {
 
  private:
   bool Translate(QWidget& target, const QKeyEvent& event);
+  static bool RunSystemKey(QWidget& window, const QKeyEvent& event, UINT key);
 
   std::function<HWND(const QWidget*)> WindowOf;
   std::function<bool(const MSG&)> Offer;
