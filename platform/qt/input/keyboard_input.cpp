@@ -65,6 +65,25 @@ UINT VirtualKeyOf(int qtKey) {
   return 0;
 }
 
+int QtKeyOf(UINT virtualKey) {
+  if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+    return static_cast<int>(virtualKey);
+  if (virtualKey >= VK_F1 && virtualKey < VK_F1 + 24)
+    return Qt::Key_F1 + static_cast<int>(virtualKey - VK_F1);
+  for (const KeyPair& pair : NamedKeys)
+    if (pair.Virtual == virtualKey) return pair.Qt;
+  return 0;
+}
+
+void PressKeyOn(QWindow& window, UINT virtualKey) {
+  const int key = QtKeyOf(virtualKey);
+  if (key == 0) return;
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+  }
+}
+
 void KeyboardState::Observe(const QKeyEvent& event, bool x11) {
   Held = event.modifiers();
   if (x11) {

@@ -10,12 +10,17 @@
 
 #include <QKeyEvent>
 #include <QObject>
+#include <QWindow>
 #include <functional>
 
 #include "platform/win_types.h"
 
 // The virtual key of a Qt key, 0 for keys without one.
 UINT VirtualKeyOf(int qtKey);
+// The Qt key of a virtual key, 0 for keys without one.
+int QtKeyOf(UINT virtualKey);
+// Presses and releases the key on the Qt window, as the keyboard does.
+void PressKeyOn(QWindow& window, UINT virtualKey);
 
 class KeyboardState {
  public:
