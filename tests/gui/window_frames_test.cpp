@@ -38,6 +38,7 @@ const StyleCase Styles[] = {
     // A maximize button is for windows that can change their size.
     {"maximize box on a fixed frame", WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX, false,
      CaptionAndClose},
+    {"overlapped window without caption bits", WS_OVERLAPPED, false, Qt::WindowTitleHint},
     {"popup without caption", WS_POPUP | WS_BORDER, true, Qt::FramelessWindowHint},
 };
 

@@ -72,11 +72,14 @@ void MenuBarKeyboard::FocusMoved(QWidget* from, QWidget* to) {
 bool MenuBarKeyboard::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide && watched != &Bar) {
     QMetaObject::invokeMethod(
-        this, [this] { ReleaseIdleFocus(Bar); }, Qt::QueuedConnection);
+        this,
+        [this] {
+          if (!InUse(Bar)) ReturnFocus();
+        },
+        Qt::QueuedConnection);
     return false;
   }
-  const bool leaving =
-      IsKeyPress(*event, Qt::Key_Escape) || (watched == &Bar && IsKeyPress(*event, Qt::Key_F10));
+  const bool leaving = IsKeyPress(*event, Qt::Key_Escape) || IsKeyPress(*event, Qt::Key_F10);
   if (!leaving || (watched == &Bar && Bar.activeAction() == nullptr)) return false;
   Leave();
   return true;

@@ -12,7 +12,8 @@ Qt::WindowFlags TopLevelFlags(DWORD style, bool owned) {
     return flags | Qt::FramelessWindowHint;
   // Only the buttons asked for, not the window manager's defaults.
   flags |= Qt::CustomizeWindowHint;
-  if ((style & WS_CAPTION) == WS_CAPTION) flags |= Qt::WindowTitleHint;
+  // An overlapped window always has its caption.
+  if ((style & WS_CAPTION) == WS_CAPTION || !(style & WS_POPUP)) flags |= Qt::WindowTitleHint;
   if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
   if ((style & WS_MAXIMIZEBOX) && Resizable(style)) flags |= Qt::WindowMaximizeButtonHint;

@@ -92,6 +92,7 @@ TEST_F(MenuKeyboardTest, TheFrameTakesItsKeysAgainAfterEveryUseOfTheMenu) {
   const std::vector<std::pair<const char*, std::function<void()>>> uses = {
       {"F10, F10", [this] { Key(Qt::Key_F10), Key(Qt::Key_F10); }},
       {"F10, Escape", [this] { Key(Qt::Key_F10), Key(Qt::Key_Escape); }},
+      {"F10, Down, F10", [this] { Key(Qt::Key_F10), Key(Qt::Key_Down), Key(Qt::Key_F10); }},
       {"Alt, Alt", [this] { AltAlone(), AltAlone(); }},
       {"Alt+C, Enter", [this] { Key(Qt::Key_C, Qt::AltModifier), Key(Qt::Key_Return); }},
       {"F10, Down, Left, Enter",
