@@ -20,7 +20,13 @@ class MenuKeyboardTest : public ShellTest {
     auto probe = std::make_unique<CommandProbeApp>();
     Probe = probe.get();
     Construct(SW_SHOWNORMAL, std::move(probe));
+  }
+  // The frame shown and active, as Run leaves it, without a message loop.
+  void Open() {
     App().InitInstance();
+    Activate();
+  }
+  void Activate() {
     FrameWidget()->activateWindow();
     QCoreApplication::processEvents();
   }
@@ -62,6 +68,7 @@ class MenuKeyboardTest : public ShellTest {
 };
 
 TEST_F(MenuKeyboardTest, InsertLightsOvertypeAgainAfterAPopupLeftByEscape) {
+  Open();
   PressKey(Qt::Key_Insert);
   EXPECT_TRUE(OvertypeOn());
   PressKey(Qt::Key_Insert);
@@ -77,6 +84,7 @@ TEST_F(MenuKeyboardTest, InsertLightsOvertypeAgainAfterAPopupLeftByEscape) {
 
 // Keys pressed while a menu is in use still switch the toggle keys' states.
 TEST_F(MenuKeyboardTest, ToggleKeysPressedInAMenuCount) {
+  Open();
   Key(Qt::Key_F10);
   Key(Qt::Key_Insert);
   Key(Qt::Key_Down);
@@ -89,6 +97,7 @@ TEST_F(MenuKeyboardTest, ToggleKeysPressedInAMenuCount) {
 
 // The ways a menu's use ends, by keys and by mouse.
 TEST_F(MenuKeyboardTest, TheFrameTakesItsKeysAgainAfterEveryUseOfTheMenu) {
+  Open();
   const std::vector<std::pair<const char*, std::function<void()>>> uses = {
       {"F10, F10", [this] { Key(Qt::Key_F10), Key(Qt::Key_F10); }},
       {"F10, Escape", [this] { Key(Qt::Key_F10), Key(Qt::Key_Escape); }},
@@ -114,6 +123,7 @@ TEST_F(MenuKeyboardTest, TheFrameTakesItsKeysAgainAfterEveryUseOfTheMenu) {
 
 TEST_F(MenuKeyboardTest, AltF4ClosesTheFrameAfterAMenuUse) {
   const int exitCode = RunWhile([this] {
+    Activate();
     Key(Qt::Key_F, Qt::AltModifier);
     Key(Qt::Key_Escape);
     PressKey(Qt::Key_F4, Qt::AltModifier);
@@ -135,6 +145,7 @@ class MenuEntryTest : public MenuKeyboardTest, public testing::WithParamInterfac
 };
 
 TEST_P(MenuEntryTest, HighlightsTheFirstTitleAndTheArrowsMoveWithHints) {
+  Open();
   StatusBar().SetHintText("Ready");
   Enter();
   EXPECT_EQ(ActiveTitle(), "&File");
