@@ -3,6 +3,7 @@
 // saves as a PNG file when it is asked for a tour instead of a session.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/win_types.h"
@@ -25,4 +26,10 @@ struct TourShot {
   // Or: this text in each of the faces the program's texts show in, drawn
   // as windows draw it and enlarged pixel for pixel. Empty for none.
   std::string TextSample = {};
+  // A key (virtual key) pressed in the window shown, after Prepare; 0 for
+  // none. On the main window the key's effect is undone by pressing it again
+  // after the picture (F10 leaves the menu it entered).
+  UINT Key = 0;
+  // Only this control of the window (its id), enlarged so that its pixels show.
+  std::optional<int> Control = std::nullopt;
 };

@@ -40,6 +40,10 @@ const std::vector<TourShot>& ProgramTourShots() {
        .Command = CM_CAPLISTBOX,
        .Prepare = ClickThroughTestDialog},
       {.Name = "about", .Command = CM_ABOUT},
+      // The menu by keyboard, and the classic look of the standard controls.
+      {.Name = "menu-by-f10", .Key = VK_F10},
+      {.Name = "description-group-box", .Command = CM_ASOPTIONTREE, .Control = -1},
+      {.Name = "focused-ok-button", .Command = CM_ASOPTIONTREE, .Key = VK_TAB, .Control = IDOK},
       {.Name = "digits-zoomed", .TextSample = "0123456789 10000"},
   };
   return shots;

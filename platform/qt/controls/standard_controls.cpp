@@ -1,12 +1,11 @@
 #include "platform/qt/controls/standard_controls.h"
 
-#include <QGroupBox>
-#include <QPushButton>
 #include <cstring>
 
 #include "platform/control_styles.h"
-#include "platform/qt/painting/qt_font.h"
+#include "platform/qt/controls/classic_controls.h"
 #include "platform/qt/controls/static_control.h"
+#include "platform/qt/painting/qt_font.h"
 
 namespace {
 
@@ -16,9 +15,9 @@ bool SameName(const std::string& name, const char* standard) {
 
 QWidget* CreateButton(DWORD style, const QString& text, QWidget* parent,
                       std::function<void()> clicked) {
-  if ((style & BS_TYPEMASK) == BS_GROUPBOX) return new QGroupBox(text, parent);
+  if ((style & BS_TYPEMASK) == BS_GROUPBOX) return new ClassicGroupBox(text, parent);
   // Every other kind is shown as a push button.
-  auto* button = new QPushButton(text, parent);
+  auto* button = new ClassicPushButton(text, parent);
   button->setAutoDefault(false);
   button->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
   QObject::connect(button, &QPushButton::clicked, button,

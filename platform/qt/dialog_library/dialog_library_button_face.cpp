@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/qt/dialog_library/dialog_library_look.h"
+#include "platform/qt/painting/classic_edges.h"
 
 namespace {
 
@@ -11,33 +12,16 @@ constexpr int BevelWidth = 2;
 const QColor MarkFill{0, 168, 0};
 const QColor MarkOutline{0, 88, 0};
 
-int FrameWidth(const ButtonLook& look) { return look.Default ? 2 : 1; }
-
 QRect InsideFrame(const QRect& button, const ButtonLook& look) {
-  const int frame = FrameWidth(look);
+  const int frame = ButtonFrameWidth(look.Default);
   return button.adjusted(frame, frame, -frame, -frame);
-}
-
-// The black frame. The outermost ring leaves out its corner pixels, so that
-// the button's corners look rounded on any background.
-void PaintFrame(QPainter& painter, const QRect& b, const ButtonLook& look) {
-  painter.fillRect(QRect(QPoint(b.left() + 1, b.top()), QPoint(b.right() - 1, b.top())),
-                   LibraryText);
-  painter.fillRect(QRect(QPoint(b.left() + 1, b.bottom()), QPoint(b.right() - 1, b.bottom())),
-                   LibraryText);
-  painter.fillRect(QRect(QPoint(b.left(), b.top() + 1), QPoint(b.left(), b.bottom() - 1)),
-                   LibraryText);
-  painter.fillRect(QRect(QPoint(b.right(), b.top() + 1), QPoint(b.right(), b.bottom() - 1)),
-                   LibraryText);
-  if (look.Default)
-    DrawChiselledEdge(painter, b.adjusted(1, 1, -1, -1), 1, LibraryText, LibraryText);
 }
 
 // Face, frame and bevel; returns the content area.
 QRect PaintBevelledButton(QPainter& painter, const QRect& button, const ButtonLook& look) {
   const QRect inside = InsideFrame(button, look);
   painter.fillRect(inside, LibraryFace);
-  PaintFrame(painter, button, look);
+  PaintButtonFrame(painter, button, look.Default, LibraryText);
   if (look.Pressed)
     DrawChiselledEdge(painter, inside, 1, LibraryShadow, LibraryFace);
   else
@@ -45,19 +29,9 @@ QRect PaintBevelledButton(QPainter& painter, const QRect& button, const ButtonLo
   return ButtonContentArea(button, look);
 }
 
-// Every other pixel of the rectangle's outline, starting at its top-left corner.
-void PaintFocusFrame(QPainter& painter, const QRect& rect) {
-  for (int x = rect.left(); x <= rect.right(); ++x)
-    for (const int y : {rect.top(), rect.bottom()})
-      if ((x + y - rect.left() - rect.top()) % 2 == 0) painter.fillRect(x, y, 1, 1, LibraryText);
-  for (int y = rect.top() + 1; y < rect.bottom(); ++y)
-    for (const int x : {rect.left(), rect.right()})
-      if ((x + y - rect.left() - rect.top()) % 2 == 0) painter.fillRect(x, y, 1, 1, LibraryText);
-}
-
 // The focus frame two pixels around what the face shows, within the content.
 void PaintContentFocus(QPainter& painter, const QRect& shown, const QRect& content) {
-  PaintFocusFrame(painter, shown.adjusted(-2, -1, 2, 1) & content);
+  PaintDottedFrame(painter, shown.adjusted(-2, -1, 2, 1) & content, LibraryText);
 }
 
 }  // namespace

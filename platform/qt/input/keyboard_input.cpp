@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QWindow>
+
+#include "platform/qt/windows/menu_bar_keyboard.h"
 
 namespace {
 
@@ -41,12 +41,6 @@ QWidget* KeyTarget(const QWindow& window) {
   return nullptr;
 }
 
-// Menus handle their own keys while they are open or keyboard-driven.
-bool InMenu(const QWidget& widget) {
-  return qobject_cast<const QMenu*>(&widget) != nullptr ||
-         qobject_cast<const QMenuBar*>(&widget) != nullptr;
-}
-
 MSG KeyMessage(HWND window, const QKeyEvent& event, UINT key) {
   const bool alt = (event.modifiers() & Qt::AltModifier) != 0;
   const bool down = event.type() == QEvent::KeyPress;
@@ -69,6 +63,25 @@ UINT VirtualKeyOf(int qtKey) {
   for (const KeyPair& pair : NamedKeys)
     if (pair.Qt == qtKey) return pair.Virtual;
   return 0;
+}
+
+int QtKeyOf(UINT virtualKey) {
+  if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+    return static_cast<int>(virtualKey);
+  if (virtualKey >= VK_F1 && virtualKey < VK_F1 + 24)
+    return Qt::Key_F1 + static_cast<int>(virtualKey - VK_F1);
+  for (const KeyPair& pair : NamedKeys)
+    if (pair.Virtual == virtualKey) return pair.Qt;
+  return 0;
+}
+
+void PressKeyOn(QWindow& window, UINT virtualKey) {
+  const int key = QtKeyOf(virtualKey);
+  if (key == 0) return;
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+  }
 }
 
 void KeyboardState::Observe(const QKeyEvent& event, bool x11) {
@@ -120,9 +133,14 @@ bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
   const auto* window = qobject_cast<QWindow*>(watched);
   if (window == nullptr) return false;
   QWidget* target = KeyTarget(*window);
-  if (target == nullptr || InMenu(*target)) return false;
+  if (target == nullptr) return false;
   const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
+  // The toggle keys switch wherever the key goes, menus included.
   Keys.Observe(keyEvent, QGuiApplication::platformName() == QLatin1String("xcb"));
+  MenuBarKeyboard::ReleaseIdleFocus(*target);
+  target = KeyTarget(*window);
+  // Menus handle their own keys while they are in use.
+  if (target == nullptr || MenuBarKeyboard::InUse(*target)) return false;
   return Translate(*target, keyEvent);
 }
 
@@ -131,10 +149,18 @@ bool KeyboardInput::Translate(QWidget& target, const QKeyEvent& event) {
   const UINT key = VirtualKeyOf(event.key());
   if (handle == nullptr || key == 0) return false;
   if (Offer(KeyMessage(handle, event, key))) return true;
-  const bool altF4 = event.type() == QEvent::KeyPress && key == VK_F4 &&
-                     (event.modifiers() & Qt::AltModifier) &&
-                     !(event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
-  if (!altF4) return false;
-  target.window()->close();
-  return true;
+  return RunSystemKey(*target.window(), event, key);
+}
+
+// What the system does with the keys that nobody took: Alt+F4 closes the
+// window, F10 enters its menu bar.
+bool KeyboardInput::RunSystemKey(QWidget& window, const QKeyEvent& event, UINT key) {
+  if (event.type() != QEvent::KeyPress) return false;
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (key == VK_F4 && modifiers == Qt::AltModifier) {
+    window.close();
+    return true;
+  }
+  if (key == VK_F10 && modifiers == Qt::NoModifier) return MenuBarKeyboard::EnterMenu(window);
+  return false;
 }

@@ -4,17 +4,23 @@
 // matching up messages) with a virtual key, offered to the message filter
 // before Qt dispatches the event; the filter taking it consumes the event.
 // Alt+F4 that nobody took asks the window to close, like the title bar's
-// Close. The held modifiers and the toggle keys' states are kept for
+// Close; F10 enters the window's menu bar. Keys go to a menu only while it
+// is in use. The held modifiers and the toggle keys' states are kept for
 // GetKeyState.
 
 #include <QKeyEvent>
 #include <QObject>
+#include <QWindow>
 #include <functional>
 
 #include "platform/win_types.h"
 
 // The virtual key of a Qt key, 0 for keys without one.
 UINT VirtualKeyOf(int qtKey);
+// The Qt key of a virtual key, 0 for keys without one.
+int QtKeyOf(UINT virtualKey);
+// Presses and releases the key on the Qt window, as the keyboard does.
+void PressKeyOn(QWindow& window, UINT virtualKey);
 
 class KeyboardState {
  public:
@@ -46,6 +52,7 @@ class KeyboardInput final : public QObject {
 
  private:
   bool Translate(QWidget& target, const QKeyEvent& event);
+  static bool RunSystemKey(QWidget& window, const QKeyEvent& event, UINT key);
 
   std::function<HWND(const QWidget*)> WindowOf;
   std::function<bool(const MSG&)> Offer;

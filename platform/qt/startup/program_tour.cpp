@@ -8,6 +8,7 @@
 #include <exception>
 #include <iostream>
 
+#include "platform/qt/input/keyboard_input.h"
 #include "platform/qt/startup/text_sample_picture.h"
 #include "platform/qt/windows/qt_window_widgets.h"
 
@@ -35,6 +36,18 @@ QImage WithPopup(QWidget& frame, QWidget& popup) {
   painter.drawImage(frameArea.topLeft() - whole.topLeft(), frame.grab().toImage());
   painter.drawImage(popupArea.topLeft() - whole.topLeft(), popup.grab().toImage());
   return picture;
+}
+
+// A control's pixels and a few of the window's around them, enlarged.
+constexpr int ControlMargin = 4;
+constexpr int ControlZoom = 3;
+
+// Keys go to the active window, as a user's do.
+void PressKey(QWidget& window, UINT key) {
+  window.activateWindow();
+  QCoreApplication::processEvents();
+  if (window.windowHandle() != nullptr) PressKeyOn(*window.windowHandle(), key);
+  QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -74,14 +87,30 @@ void ProgramTour::TakeNext() {
 }
 
 void ProgramTour::Take(const TourShot& shot, const QString& path) {
-  if (shot.Command != 0)
+  if (shot.Command != 0) {
     SendCommand(shot, path);
-  else if (shot.Popup >= 0)
+  } else if (shot.Popup >= 0) {
     Save(MenuPicture(shot), path);
-  else if (!shot.TextSample.empty())
+  } else if (!shot.TextSample.empty()) {
     Save(TextSamplePicture(shot.TextSample), path);
-  else
-    Save(MainWidget()->grab().toImage(), path);
+  } else {
+    QWidget& main = *MainWidget();
+    if (shot.Key != 0) PressKey(main, shot.Key);
+    Save(Picture(shot, MainWindow(), main), path);
+    if (shot.Key != 0) PressKey(main, shot.Key);
+  }
+}
+
+// The whole window, or only the shot's control.
+QImage ProgramTour::Picture(const TourShot& shot, HWND window, QWidget& widget) const {
+  const QImage whole = widget.grab().toImage();
+  if (!shot.Control) return whole;
+  const QWidget* control = WindowWidget(System, System.GetDlgItem(window, *shot.Control));
+  if (control == nullptr) throw std::runtime_error("the window has no such control");
+  const QRect area(control->mapTo(&widget, QPoint(0, 0)), control->size());
+  const QImage part =
+      whole.copy(area.adjusted(-ControlMargin, -ControlMargin, ControlMargin, ControlMargin));
+  return part.scaled(part.size() * ControlZoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 // Opens the popup as a click on its title would, highlights the item, lets
@@ -114,7 +143,8 @@ void ProgramTour::ShootOpenedWindow(const TourShot& shot, const QString& path) {
     const HWND window = WindowOfWidget(System, top);
     if (window == nullptr || window == main || !top->isVisible()) continue;
     if (shot.Prepare) shot.Prepare(window);
-    Save(top->grab().toImage(), path);
+    if (shot.Key != 0) PressKey(*top, shot.Key);
+    Save(Picture(shot, window, *top), path);
     top->close();
     return;
   }

@@ -25,6 +25,7 @@ class ProgramTour {
   void TakeNext();
   void Take(const TourShot& shot, const QString& path);
   QImage MenuPicture(const TourShot& shot);
+  QImage Picture(const TourShot& shot, HWND window, QWidget& widget) const;
   void SendCommand(const TourShot& shot, const QString& path);
   void ShootOpenedWindow(const TourShot& shot, const QString& path);
   void Save(const QImage& picture, const QString& path);

@@ -11,6 +11,7 @@
 #include "platform/qt/painting/rgba_image.h"
 #include "platform/qt/windows/qt_window_internals.h"
 #include "platform/qt/windows/qt_window_system.h"
+#include "platform/qt/windows/window_style_frame.h"
 #include "platform/resources/dib_image.h"
 
 namespace {
@@ -25,8 +26,12 @@ bool NobodyCanSee() {
 void QtWindowSystem::MoveWindow(HWND window, const TRect& outer, bool repaint) {
   const WindowRecord* record = D->Find(window);
   if (record == nullptr || !record->Widget) return;
-  record->Widget->setGeometry(outer.left, outer.top, std::max(0, outer.Width()),
-                              std::max(0, outer.Height()));
+  const QRect geometry(outer.left, outer.top, std::max(0, outer.Width()),
+                       std::max(0, outer.Height()));
+  if (record->IsChild())
+    record->Widget->setGeometry(geometry);
+  else
+    PlaceTopLevel(*record->Widget, record->Style, geometry);
   if (!record->Frame) return;
   record->Frame->LayOut();
   if (repaint) InvalidateRect(window, nullptr, true);

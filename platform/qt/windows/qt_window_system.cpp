@@ -15,17 +15,10 @@
 #include "platform/qt/painting/system_colors.h"
 #include "platform/qt/windows/qt_window_internals.h"
 #include "platform/qt/windows/widget_handles.h"
+#include "platform/qt/windows/window_style_frame.h"
 #include "platform/window.h"
 
 namespace {
-
-// Popups without a caption have no frame of the window manager's; a window
-// with an owner is a dialog of it.
-Qt::WindowFlags TopLevelFlags(DWORD style, bool owned) {
-  Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;
-  if ((style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION) flags |= Qt::FramelessWindowHint;
-  return flags;
-}
 
 TRect TRectOf(const QRect& rect) {
   return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
@@ -33,10 +26,15 @@ TRect TRectOf(const QRect& rect) {
 
 // Position, size, title and state as the creation asks for them.
 void PlaceWidget(QWidget& widget, const CREATESTRUCT& cs) {
-  if (widget.isWindow()) widget.setWindowTitle(FromCp1252(cs.Title));
-  widget.setGeometry(cs.X, cs.Y, std::max(0, cs.W), std::max(0, cs.H));
-  // Later siblings lie below earlier ones, as in dialog templates.
-  if (!widget.isWindow()) widget.lower();
+  const QRect geometry(cs.X, cs.Y, std::max(0, cs.W), std::max(0, cs.H));
+  if (widget.isWindow()) {
+    widget.setWindowTitle(FromCp1252(cs.Title));
+    PlaceTopLevel(widget, cs.Style, geometry);
+  } else {
+    widget.setGeometry(geometry);
+    // Later siblings lie below earlier ones, as in dialog templates.
+    widget.lower();
+  }
   widget.setEnabled((cs.Style & WS_DISABLED) == 0);
 }
 

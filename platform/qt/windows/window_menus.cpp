@@ -10,6 +10,7 @@
 
 #include "platform/menu.h"
 #include "platform/qt/painting/cp1252_text.h"
+#include "platform/qt/windows/menu_bar_keyboard.h"
 
 namespace {
 
@@ -19,18 +20,27 @@ constexpr const char* CommandProperty = "command";
 constexpr const char* PositionProperty = "position";  // in the menu holding the item
 
 // Greyed items can be highlighted, so that they show their hints too; the
-// highlight is drawn faintly behind their grey text.
+// highlight is drawn faintly behind their grey text. A title highlighted by
+// the keyboard shows as one whose popup is open.
 class MenuStyle final : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    // Alt alone and the arrows drive the bar, whatever the desktop's style says.
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && item != nullptr && (item->state & State_Selected) &&
+        widget != nullptr && widget->hasFocus()) {
+      QStyleOptionMenuItem open(*item);
+      open.state |= State_Sunken;
+      return QProxyStyle::drawControl(element, &open, painter, widget);
+    }
     const bool greyedHighlight = element == CE_MenuItem && item != nullptr &&
                                  (item->state & State_Selected) && !(item->state & State_Enabled);
     if (!greyedHighlight) return QProxyStyle::drawControl(element, option, painter, widget);
@@ -129,8 +139,10 @@ HMENU WindowMenus::Attach(HWND window, FrameWindowWidget& frame,
   // The bar stays in the window, where its height is taken from the client area.
   menuBar->setNativeMenuBar(false);
   const HMENU handle = Register(*menuBar);
+  // The keyboard's part first: the focus is back before a chosen command runs.
+  auto* keyboard = new MenuBarKeyboard(*menuBar);
   auto* relay = new MenuRelay(Events, window, *menuBar);
-  AddItems(*menuBar, bar, *relay);
+  AddItems(*menuBar, bar, *relay, *keyboard);
   frame.SetMenuBar(menuBar);
   return handle;
 }
@@ -145,15 +157,17 @@ HMENU WindowMenus::Register(QWidget& menu) {
 
 // Breaks make no columns here: their items are shown as any other.
 void WindowMenus::AddItems(QWidget& menu, const std::vector<MenuItemTemplate>& items,
-                           MenuRelay& relay) {
+                           MenuRelay& relay, MenuBarKeyboard& keyboard) {
   const uint32_t holder = NumberOf(&menu, MenuHandleProperty);
   for (const MenuItemTemplate& item : items) {
     QAction* action = nullptr;
     if (item.IsPopup()) {
       auto* popup = new QMenu(FromCp1252(item.Text), &menu);
       Register(*popup);
-      relay.Watch(*popup, qobject_cast<QMenuBar*>(&menu) != nullptr);
-      AddItems(*popup, item.Items, relay);
+      const bool onTheBar = qobject_cast<QMenuBar*>(&menu) != nullptr;
+      relay.Watch(*popup, onTheBar);
+      if (onTheBar) keyboard.Watch(*popup);
+      AddItems(*popup, item.Items, relay, keyboard);
       action = popup->menuAction();
     } else {
       action = new QAction(FromCp1252(item.Text), &menu);

@@ -18,6 +18,7 @@
 
 class QAction;
 class MenuRelay;
+class MenuBarKeyboard;
 
 class WindowMenus {
  public:
@@ -36,7 +37,8 @@ class WindowMenus {
   QWidget* Find(HMENU menu) const;
   QAction* Item(HMENU menu, UINT item, UINT flags) const;
   HMENU Register(QWidget& menu);
-  void AddItems(QWidget& menu, const std::vector<MenuItemTemplate>& items, MenuRelay& relay);
+  void AddItems(QWidget& menu, const std::vector<MenuItemTemplate>& items, MenuRelay& relay,
+                MenuBarKeyboard& keyboard);
 
   WindowEvents& Events;
   std::map<uint32_t, QPointer<QWidget>> Menus;
