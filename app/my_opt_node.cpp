@@ -2,14 +2,28 @@
 
 #include <cstring>
 
+static_assert(TMyOptNode::DescriptionSize >= TOptNode::TextSize);
+
+// Description is filled whole by DescribeWithLabel.
 TMyOptNode::TMyOptNode(const char* text, int16_t exclusive, int16_t expanded)
-    : TOptNode(text, exclusive, expanded), Description() {
-  SetDescription(text);
+    : TOptNode(text, exclusive, expanded) {
+  DescribeWithLabel(text);
 }
 
 TMyOptNode::TMyOptNode(const char* text, int16_t exclusive, int16_t checked, int16_t kind)
-    : TOptNode(text, exclusive, checked, kind), Description() {
-  SetDescription(text);
+    : TOptNode(text, exclusive, checked, kind) {
+  DescribeWithLabel(text);
+}
+
+// Text ends in zeros up to its size, so a label that fits is copied as a
+// whole buffer, with no second pass over its characters.
+void TMyOptNode::DescribeWithLabel(const char* text) {
+  if (text != nullptr && strnlen(text, TextSize) == TextSize) {
+    SetDescription(text);
+    return;
+  }
+  std::memcpy(Description, Text, TextSize);
+  std::memset(Description + TextSize, 0, DescriptionSize - TextSize);
 }
 
 void TMyOptNode::SetDescription(const char* text) {

@@ -42,7 +42,9 @@ ControlView::ControlView(QtWindowSystem& system) : System(system), Dialog(ShowTe
   Place = {topLeft.x, topLeft.y, topLeft.x + outer.Width(), topLeft.y + outer.Height()};
   system.DestroyWindow(placeholder);
   PlaceHiddenPlaceholder();
-  Settle();
+  // As on the peer: what only the first opening of all does stays out of the measured ones.
+  Open({});
+  Close();
 }
 
 ControlView::~ControlView() { Close(); }

@@ -149,13 +149,13 @@ void RatioTable::PrintSizes() const {
   }
 }
 
-// One block per operation, separated by two empty lines: a title line, then
-// items, control, peer and floor in microseconds.
+// One block per operation, separated by two empty lines: a comment with the
+// quoted title, then items, control, peer and floor in microseconds.
 void RatioTable::WriteChartData() const {
   std::ofstream out(ChartFile);
   for (const RowTitle& row : Rows) {
     if (row.Heap) continue;
-    out << "\"" << row.Short << "\"\n";
+    out << "# \"" << row.Short << "\"\n";
     for (const int items : Plan.Sizes) {
       out << items;
       for (const char* side : {"control", "peer", "floor"}) {
