@@ -16,9 +16,11 @@ TMyOptNode::TMyOptNode(const char* text, int16_t exclusive, int16_t checked, int
 }
 
 // Text ends in zeros up to its size, so a label that fits is copied as a
-// whole buffer, with no second pass over its characters.
+// whole buffer, with no second pass over its characters. Only a label that
+// filled Text may go on beyond it (its first TextSize - 1 characters are
+// then all there, so the next one may be read).
 void TMyOptNode::DescribeWithLabel(const char* text) {
-  if (text != nullptr && strnlen(text, TextSize) == TextSize) {
+  if (Text[TextSize - 2] != '\0' && text[TextSize - 1] != '\0') {
     SetDescription(text);
     return;
   }

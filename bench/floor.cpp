@@ -31,9 +31,10 @@ void Floor::Clear() { Tree->Clear(); }
 
 void Floor::LayOut() { Tree->Layout(); }
 
+// Nothing happens when the group is so already, as on the views.
 void Floor::SetExpanded(int group, bool expanded) {
   TOptNode* node = Tree->Roots.ChildAt(group);
-  if (node == nullptr) return;
+  if (node == nullptr || (node->Expanded != 0) == expanded) return;
   node->Expanded = expanded ? 1 : 0;
   Tree->Renumber();
   Tree->ComputeMaxWidth();

@@ -26,7 +26,8 @@ class Floor {
   void Clear();
   // The walks of a freshly built tree: numbering, widest line, line count.
   void LayOut();
-  // A group expanded or collapsed with the walks it requires, nothing painted.
+  // A group expanded or collapsed with the walks it requires, nothing painted;
+  // nothing happens when it is so already.
   void SetExpanded(int group, bool expanded);
   // The same and one view of lines painted, as after a click on its button.
   void ToggleExpanded(int group);
