@@ -36,6 +36,8 @@ std::string Cell(double value, bool heap) {
   char text[32];
   if (heap)
     std::snprintf(text, sizeof text, "%.0f", value);
+  else if (value < 10)
+    std::snprintf(text, sizeof text, "%.1f µs", value);
   else if (value < 1000)
     std::snprintf(text, sizeof text, "%.0f µs", value);
   else
