@@ -35,12 +35,9 @@ class ControlView::CountingTree final : public TMyOptTree {
   int Paints = 0;
 };
 
-ControlView::ControlView(QtWindowSystem& system) : System(system), Dialog(ShowTestDialog(system)) {
-  const HWND placeholder = Dialog->GetDlgItem(PlaceholderId);
-  const TRect outer = system.GetWindowRect(placeholder);
-  const TPoint topLeft = system.ScreenToClient(Dialog->HWindow, {outer.left, outer.top});
-  Place = {topLeft.x, topLeft.y, topLeft.x + outer.Width(), topLeft.y + outer.Height()};
-  system.DestroyWindow(placeholder);
+ControlView::ControlView(QtWindowSystem& system)
+    : System(system), Dialog(ShowTestDialog(system)), Place(PlaceholderPlace(system, *Dialog)) {
+  system.DestroyWindow(Dialog->GetDlgItem(PlaceholderId));
   PlaceHiddenPlaceholder();
   // As on the peer: what only the first opening of all does stays out of the measured ones.
   Open({});
@@ -53,10 +50,10 @@ void ControlView::PlaceHiddenPlaceholder() {
   CREATESTRUCT placeholder;
   placeholder.ClassName = "STATIC";
   placeholder.Style = WS_CHILD;
-  placeholder.X = Place.left;
-  placeholder.Y = Place.top;
-  placeholder.W = Place.Width();
-  placeholder.H = Place.Height();
+  placeholder.X = Place.x();
+  placeholder.Y = Place.y();
+  placeholder.W = Place.width();
+  placeholder.H = Place.height();
   placeholder.Parent = Dialog->HWindow;
   placeholder.Id = PlaceholderId;
   System.CreateWindowEx(placeholder, nullptr);

@@ -9,6 +9,7 @@
 // placeholder the tree replaces is a hidden one, so that replacing it
 // repaints nothing of the dialog.
 
+#include <QRect>
 #include <memory>
 
 #include "bench/bench_view.h"
@@ -34,7 +35,7 @@ class ControlView final : public BenchView {
   int TakePaintCount() override;
 
   // The outer size of the tree's window, for the floor to paint the same lines.
-  TSize ViewSize() const { return {Place.Width(), Place.Height()}; }
+  TSize ViewSize() const { return {Place.width(), Place.height()}; }
 
  private:
   class CountingTree;
@@ -43,6 +44,6 @@ class ControlView final : public BenchView {
 
   QtWindowSystem& System;
   std::unique_ptr<TDialog> Dialog;
-  TRect Place;                   // the placeholder's, in the dialog's client area
+  QRect Place;                   // the placeholder's, in the dialog's client area
   CountingTree* Tree = nullptr;  // a child window object of Dialog
 };
