@@ -1,6 +1,7 @@
 // The option tree beside Qt's own item views, on real offscreen windows in
-// one process: run with no arguments for the default repetitions, or with
-// any Google Benchmark flags (later flags win over the defaults).
+// one process: run with no arguments for the default rounds and sizes, or
+// with --rounds=N, --sizes=1000,10000 (items), --chart_data=FILE and any
+// Google Benchmark flags (later flags win over the defaults).
 
 #include <benchmark/benchmark.h>
 
@@ -8,10 +9,13 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "bench/accessibility_answers.h"
 #include "bench/control_view.h"
+#include "bench/floor.h"
 #include "bench/peer_view.h"
 #include "bench/ratio_table.h"
 #include "bench/scenarios.h"
@@ -21,24 +25,48 @@
 
 namespace {
 
-std::vector<char*> WithDefaults(int argc, char** argv) {
-  static char repetitions[] = "--benchmark_repetitions=9";
-  static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+struct Options {
+  BenchPlan Plan;
+  std::string ChartFile;
+  std::vector<char*> Rest;  // for Google Benchmark and Qt, null-terminated
+};
+
+std::vector<int> ListOfSizes(const std::string& text) {
+  std::vector<int> sizes;
+  std::istringstream in(text);
+  for (std::string item; std::getline(in, item, ',');) sizes.push_back(std::stoi(item));
+  return sizes;
+}
+
+// The rounds repeat each operation instead of Google Benchmark's
+// repetitions, which would run one side's repetitions all in a row.
+Options Parse(int argc, char** argv) {
   static char minTime[] = "--benchmark_min_time=0.05";
-  std::vector<char*> args{argv[0], repetitions, aggregatesOnly, minTime};
-  args.insert(args.end(), argv + 1, argv + argc);
-  args.push_back(nullptr);
-  return args;
+  Options options;
+  options.Rest = {argv[0], minTime};
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.starts_with("--rounds="))
+      options.Plan.Rounds = std::stoi(arg.substr(9));
+    else if (arg.starts_with("--sizes="))
+      options.Plan.Sizes = ListOfSizes(arg.substr(8));
+    else if (arg.starts_with("--chart_data="))
+      options.ChartFile = arg.substr(13);
+    else
+      options.Rest.push_back(argv[i]);
+  }
+  options.Rest.push_back(nullptr);
+  return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::vector<char*> args = WithDefaults(argc, argv);
-  int count = static_cast<int>(args.size()) - 1;
-  benchmark::Initialize(&count, args.data());
-  QApplication app(count, args.data());
+  Options options = Parse(argc, argv);
+  int count = static_cast<int>(options.Rest.size()) - 1;
+  benchmark::Initialize(&count, options.Rest.data());
+  QApplication app(count, options.Rest.data());
   // The style of the program and its tests, on both sides.
   QApplication::setStyle("Fusion");
   QtWindowSystem system;
@@ -48,9 +76,10 @@ int main(int argc, char** argv) {
   try {
     ControlView control(system);
     PeerView peer(system);
-    RegisterScenarios(control, peer);
+    Floor floor(control.ViewSize());
+    RegisterScenarios(control, peer, floor, options.Plan);
     RegisterAccessibilityAnswers(system);
-    RatioTable table(ScenarioRows());
+    RatioTable table(ScenarioRows(), options.Plan, options.ChartFile);
     benchmark::RunSpecifiedBenchmarks(&table);
   } catch (const std::exception& error) {
     std::cerr << "Benchmark failed: " << error.what() << '\n';

@@ -9,6 +9,16 @@
 #include <functional>
 
 enum class DataSet { Empty, NumberedGroups, NumberedList };
+
+// A data set at a size: the numbered items, in groups of a thousand or side by side.
+struct DataShape {
+  static constexpr int GroupSize = 1000;
+
+  DataSet Set = DataSet::Empty;
+  int Items = 0;
+
+  int Groups() const { return Set == DataSet::NumberedGroups ? Items / GroupSize : 0; }
+};
 enum class ScrollPart { LineDown, PageDown };
 
 // Where a click goes, found before the click so that finding it is not
@@ -24,8 +34,9 @@ class BenchView {
   virtual ~BenchView() = default;
 
   // Builds the data, lays it out, shows it and paints it the first time.
-  virtual void Open(DataSet data) = 0;
-  // Takes down what Open made; a closed view may be opened again.
+  virtual void Open(DataShape data) = 0;
+  // Takes down what Open made, leaving the dialog as it was before; a closed
+  // view may be opened again.
   virtual void Close() = 0;
   virtual bool IsOpen() const = 0;
   // Nodes (items) the open data set holds.

@@ -4,9 +4,9 @@
 #include <QEvent>
 
 #include "app/data_sets/data_sets.h"
+#include "app/dialogs/my_opt_tree.h"
 #include "bench/qt_input.h"
 #include "bench/test_dialog.h"
-#include "optiontree/opt_tree.h"
 #include "platform/qt/windows/qt_window_widgets.h"
 
 namespace {
@@ -23,29 +23,51 @@ int CountNodes(const NodeList& list) {
 }  // namespace
 
 // Counts the paints, so that a run can tell that its work was painted.
-class ControlView::CountingTree final : public TOptTree {
+class ControlView::CountingTree final : public TMyOptTree {
  public:
-  using TOptTree::TOptTree;
+  using TMyOptTree::TMyOptTree;
 
   void Paint(TDC& dc, bool erase, TRect& rect) override {
     ++Paints;
-    TOptTree::Paint(dc, erase, rect);
+    TMyOptTree::Paint(dc, erase, rect);
   }
 
   int Paints = 0;
 };
 
-ControlView::ControlView(QtWindowSystem& system) : System(system), Dialog(ShowTestDialog(system)) {}
+ControlView::ControlView(QtWindowSystem& system)
+    : System(system), Dialog(ShowTestDialog(system)), Place(PlaceholderPlace(system, *Dialog)) {
+  system.DestroyWindow(Dialog->GetDlgItem(PlaceholderId));
+  PlaceHiddenPlaceholder();
+  // As on the peer: what only the first opening of all does stays out of the measured ones.
+  Open({});
+  Close();
+}
 
 ControlView::~ControlView() { Close(); }
 
-void ControlView::Open(DataSet data) {
-  const bool list = data == DataSet::NumberedList;
+void ControlView::PlaceHiddenPlaceholder() {
+  CREATESTRUCT placeholder;
+  placeholder.ClassName = "STATIC";
+  placeholder.Style = WS_CHILD;
+  placeholder.X = Place.x();
+  placeholder.Y = Place.y();
+  placeholder.W = Place.width();
+  placeholder.H = Place.height();
+  placeholder.Parent = Dialog->HWindow;
+  placeholder.Id = PlaceholderId;
+  System.CreateWindowEx(placeholder, nullptr);
+}
+
+void ControlView::Open(DataShape data) {
+  const bool list = data.Set == DataSet::NumberedList;
   Tree = new CountingTree(Dialog.get(), list ? 0 : 1, list ? 1 : 0);
-  switch (data) {
+  switch (data.Set) {
     case DataSet::Empty: Tree->InitRoots(); break;
-    case DataSet::NumberedGroups: BuildNumberedGroups(*Tree, BoxStyle::WithBoxes); break;
-    case DataSet::NumberedList: BuildNumberedList(*Tree, BoxStyle::WithBoxes); break;
+    case DataSet::NumberedGroups:
+      BuildNumberedGroupsOf(*Tree, BoxStyle::WithBoxes, data.Groups());
+      break;
+    case DataSet::NumberedList: BuildNumberedListOf(*Tree, BoxStyle::WithBoxes, data.Items); break;
   }
   Tree->Layout();
   Tree->CreateOver(TreeId, PlaceholderId);
@@ -53,14 +75,15 @@ void ControlView::Open(DataSet data) {
   Settle();
 }
 
-// The placeholder went with CreateOver; the next Open needs a new dialog.
+// The tree's window went over the placeholder; the next Open needs another.
 void ControlView::Close() {
   if (Tree == nullptr) return;
   Tree->Clear();
-  Dialog.reset();
+  delete Tree;
   Tree = nullptr;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  Dialog = ShowTestDialog(System);
+  PlaceHiddenPlaceholder();
+  Settle();
 }
 
 int ControlView::NodeCount() const { return Tree ? CountNodes(Tree->Roots) : 0; }

@@ -1,10 +1,15 @@
 #pragma once
-// The option tree as the capacity variants of the test dialogs hold it: in
-// the "dlgtest" dialog, created over its placeholder control, with the
+// The option tree as the capacity variants of the test dialogs hold it: a
+// TMyOptTree in the "dlgtest" dialog, created over its placeholder control
+// and showing the selected node's description in control 102, with the
 // numbered groups as the option tree dialog builds them (leaf markers, the
 // whole area repainted after a click) and the numbered list as the option
 // list dialog builds it (no markers, changed lines repainted one by one).
+// The dialog stays from one opening to the next, as the peer's does; the
+// placeholder the tree replaces is a hidden one, so that replacing it
+// repaints nothing of the dialog.
 
+#include <QRect>
 #include <memory>
 
 #include "bench/bench_view.h"
@@ -16,7 +21,7 @@ class ControlView final : public BenchView {
   explicit ControlView(QtWindowSystem& system);
   ~ControlView() override;
 
-  void Open(DataSet data) override;
+  void Open(DataShape data) override;
   void Close() override;
   bool IsOpen() const override { return Tree != nullptr; }
   int NodeCount() const override;
@@ -29,11 +34,16 @@ class ControlView final : public BenchView {
 
   int TakePaintCount() override;
 
+  // The outer size of the tree's window, for the floor to paint the same lines.
+  TSize ViewSize() const { return {Place.width(), Place.height()}; }
+
  private:
   class CountingTree;
 
+  void PlaceHiddenPlaceholder();
+
   QtWindowSystem& System;
-  // A new one for every opening, as the tree replaces its placeholder.
   std::unique_ptr<TDialog> Dialog;
+  QRect Place;                   // the placeholder's, in the dialog's client area
   CountingTree* Tree = nullptr;  // a child window object of Dialog
 };

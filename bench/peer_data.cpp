@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr int GroupCount = 10;
 constexpr int GroupSize = 1000;
-constexpr int ListSize = 10000;
 constexpr Qt::ItemFlags ListFlags =
     Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
 constexpr Qt::ItemFlags TreeFlags = ListFlags | Qt::ItemIsAutoTristate;
@@ -72,10 +70,10 @@ void ExpectSameBranch(const QTreeWidgetItem& item, const TOptNode& node) {
 
 }  // namespace
 
-QList<QTreeWidgetItem*> NumberedGroupItems() {
+QList<QTreeWidgetItem*> NumberedGroupItems(int groupCount) {
   QList<QTreeWidgetItem*> groups;
   char label[TOptNode::TextSize];
-  for (int g = 0; g < GroupCount; ++g) {
+  for (int g = 0; g < groupCount; ++g) {
     std::snprintf(label, sizeof label, "%5d-%5d", GroupSize * g, GroupSize * g + GroupSize - 1);
     QTreeWidgetItem* group = TreeItem(label);
     for (int i = 0; i < GroupSize; ++i) {
@@ -89,10 +87,10 @@ QList<QTreeWidgetItem*> NumberedGroupItems() {
   return groups;
 }
 
-QList<QListWidgetItem*> NumberedListItems() {
+QList<QListWidgetItem*> NumberedListItems(int itemCount) {
   QList<QListWidgetItem*> items;
   char label[TOptNode::TextSize];
-  for (int n = 0; n < ListSize; ++n) {
+  for (int n = 0; n < itemCount; ++n) {
     std::snprintf(label, sizeof label, "Node %d", n);
     auto* item = new QListWidgetItem;
     item->setFlags(ListFlags);

@@ -10,8 +10,8 @@
 
 class TOptTree;
 
-QList<QTreeWidgetItem*> NumberedGroupItems();
-QList<QListWidgetItem*> NumberedListItems();
+QList<QTreeWidgetItem*> NumberedGroupItems(int groups);
+QList<QListWidgetItem*> NumberedListItems(int items);
 
 // Throws std::logic_error unless the items hold what the tree's nodes hold:
 // the same labels, descriptions and check states in the same order.

@@ -15,6 +15,7 @@
 #include "optiontree/opt_tree.h"
 #include "platform/qt/painting/qt_font.h"
 #include "platform/qt/windows/qt_window_widgets.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -46,15 +47,17 @@ const QFont& LabelFontOf(const TOptTree& tree) {
 }
 
 // The data set as the option tree holds it, in a control without a window.
-std::unique_ptr<TOptTree, void (*)(TOptTree*)> ControlData(DataSet data) {
+std::unique_ptr<TOptTree, void (*)(TOptTree*)> ControlData(DataShape data) {
   std::unique_ptr<TOptTree, void (*)(TOptTree*)> tree(new TOptTree(nullptr, 0, 0),
                                                       [](TOptTree* nodes) {
                                                         nodes->Clear();
                                                         delete nodes;
                                                       });
   tree->InitRoots();
-  if (data == DataSet::NumberedGroups) BuildNumberedGroups(*tree, BoxStyle::WithBoxes);
-  if (data == DataSet::NumberedList) BuildNumberedList(*tree, BoxStyle::WithBoxes);
+  if (data.Set == DataSet::NumberedGroups)
+    BuildNumberedGroupsOf(*tree, BoxStyle::WithBoxes, data.Groups());
+  if (data.Set == DataSet::NumberedList)
+    BuildNumberedListOf(*tree, BoxStyle::WithBoxes, data.Items);
   return tree;
 }
 
@@ -79,7 +82,7 @@ PeerView::PeerView(QtWindowSystem& system)
   system.DestroyWindow(Dialog->GetDlgItem(PlaceholderId));
   // Qt paints the first view of a new window only later, on its own; an
   // opening beforehand keeps that out of every measured one.
-  Open(DataSet::Empty);
+  Open({});
   Close();
   ExpectSameDataAsControl();
 }
@@ -87,7 +90,8 @@ PeerView::PeerView(QtWindowSystem& system)
 PeerView::~PeerView() { Close(); }
 
 void PeerView::ExpectSameDataAsControl() {
-  for (const DataSet data : {DataSet::NumberedGroups, DataSet::NumberedList}) {
+  for (const DataShape data : {DataShape{DataSet::NumberedGroups, 32 * DataShape::GroupSize},
+                               DataShape{DataSet::NumberedList, 32000}}) {
     Open(data);
     const auto nodes = ControlData(data);
     if (auto* tree = dynamic_cast<const QTreeWidget*>(View)) ExpectSameData(*tree, *nodes);
@@ -96,9 +100,9 @@ void PeerView::ExpectSameDataAsControl() {
   }
 }
 
-void PeerView::Open(DataSet data) {
-  if (data == DataSet::NumberedList)
-    OpenList();
+void PeerView::Open(DataShape data) {
+  if (data.Set == DataSet::NumberedList)
+    OpenList(data);
   else
     OpenTree(data);
   View->show();
@@ -111,28 +115,37 @@ void PeerView::Adopt(QAbstractItemView* view) {
   View->viewport()->installEventFilter(Counter.get());
   View->setFont(LabelFontOf(*LabelFont));
   View->setGeometry(Place);
+  QObject::connect(View, &QAbstractItemView::pressed,
+                   [this](const QModelIndex& index) { ShowDescription(index); });
+}
+
+void PeerView::ShowDescription(const QModelIndex& index) {
+  const QByteArray description = index.data(Qt::UserRole).toString().toLatin1();
+  System.SetWindowText(Dialog->GetDlgItem(IDC_DESCRIPTION), description.constData());
 }
 
 // The items are made apart and inserted at once, the fast way to fill a tree.
-void PeerView::OpenTree(DataSet data) {
+void PeerView::OpenTree(DataShape data) {
   auto* tree = new PeerTree(ClientWidget(System, Dialog->HWindow));
   Adopt(tree);
   tree->setUniformRowHeights(true);
   tree->setHeaderHidden(true);
-  if (data == DataSet::NumberedGroups) tree->addTopLevelItems(NumberedGroupItems());
+  if (data.Set == DataSet::NumberedGroups)
+    tree->addTopLevelItems(NumberedGroupItems(data.Groups()));
 }
 
-void PeerView::OpenList() {
+void PeerView::OpenList(DataShape data) {
   auto* list = new PeerList(ClientWidget(System, Dialog->HWindow));
   Adopt(list);
   list->setUniformItemSizes(true);
-  for (QListWidgetItem* item : NumberedListItems()) list->addItem(item);
+  for (QListWidgetItem* item : NumberedListItems(data.Items)) list->addItem(item);
 }
 
 void PeerView::Close() {
   delete View;
   View = nullptr;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Settle();
 }
 
 int PeerView::NodeCount() const {

@@ -5,7 +5,8 @@
 // holds what a node holds: its label, its check state and its description,
 // which a first opening of each checks against the control's data sets.
 // The views stand in the "dlgtest" dialog where the option tree stands, with
-// its size and its label font.
+// its size and its label font, and a press on an item shows the item's
+// description in the dialog's control 102, as the option tree's dialogs do.
 
 #include <QAbstractItemView>
 #include <QWidget>
@@ -22,7 +23,7 @@ class PeerView final : public BenchView {
   explicit PeerView(QtWindowSystem& system);
   ~PeerView() override;
 
-  void Open(DataSet data) override;
+  void Open(DataShape data) override;
   void Close() override;
   bool IsOpen() const override { return View != nullptr; }
   int NodeCount() const override;
@@ -42,8 +43,9 @@ class PeerView final : public BenchView {
   void ExpectSameDataAsControl();
   // Makes the new view this one's, with the control's place and font.
   void Adopt(QAbstractItemView* view);
-  void OpenTree(DataSet data);
-  void OpenList();
+  void OpenTree(DataShape data);
+  void OpenList(DataShape data);
+  void ShowDescription(const QModelIndex& index);
 
   QtWindowSystem& System;
   std::unique_ptr<TDialog> Dialog;

@@ -7,9 +7,13 @@
 
 #include "bench/bench_view.h"
 
-// Lets Qt deliver what is pending, posted paints included.
+// Lets Qt deliver what is pending, pass after pass, until a pass delivers
+// nothing: a paint may post a further paint, a delayed layout a paint.
 void Settle();
-// A left click at a point of the widget; the events are processed before it returns.
+// Paints that Qt still delivers while it runs its event loop for a while
+// longer: after Settle, none should be left.
+int LatePaints();
+// A left click at a point of the widget, settled before it returns.
 void ClickAt(QWidget* widget, QPoint at);
 // A click on the target; false when there is none or its state did not change.
 bool ClickOn(const ClickTarget& target);

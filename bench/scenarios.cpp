@@ -6,110 +6,160 @@
 #include <functional>
 #include <stdexcept>
 
+#include "bench/floor.h"
 #include "bench/heap_in_use.h"
 #include "bench/qt_input.h"
 
 namespace {
 
-constexpr int GroupCount = 10;
-
-// Prepare brings the view into the state the operation starts from and finds
-// where a click goes; Act is the operation, the only part measured.
+// Prepare brings a side into the state the operation starts from (and for a
+// view finds where a click goes); Act is the operation, the only part measured.
 struct Scenario {
   std::string Id;
   std::string Title;
-  DataSet Data;
+  std::string Short;
+  DataSet Set;
   bool Reopens;  // the operation is the opening itself
-  std::function<ClickTarget(BenchView&)> Prepare;
+  std::function<ClickTarget(BenchView&, DataShape)> Prepare;
   // False when it did not do its work.
-  std::function<bool(BenchView&, const ClickTarget&)> Act;
+  std::function<bool(BenchView&, DataShape, const ClickTarget&)> Act;
+  std::function<void(Floor&, DataShape)> FloorPrepare;
+  std::function<void(Floor&, DataShape)> FloorAct;
 };
 
-void ExpandAll(BenchView& view, bool expanded) {
-  for (int g = 0; g < GroupCount; ++g) view.SetGroupExpanded(g, expanded);
+void ExpandAll(BenchView& view, DataShape data, bool expanded) {
+  for (int g = 0; g < data.Groups(); ++g) view.SetGroupExpanded(g, expanded);
 }
 
-ClickTarget Closed(BenchView& view) {
+void ExpandAll(Floor& floor, DataShape data, bool expanded) {
+  for (int g = 0; g < data.Groups(); ++g) floor.SetExpanded(g, expanded);
+  floor.ScrollToTop();
+}
+
+ClickTarget Closed(BenchView& view, DataShape) {
   view.Close();
   return {};
 }
 
-ClickTarget AtTop(BenchView& view) {
+ClickTarget AtTop(BenchView& view, DataShape) {
   view.ScrollToTop();
   return {};
 }
 
-ClickTarget CollapsedAtTop(BenchView& view) {
-  ExpandAll(view, false);
-  return AtTop(view);
-}
-
-ClickTarget ExpandedAtTop(BenchView& view) {
-  ExpandAll(view, true);
-  return AtTop(view);
+auto ExpandedAtTop(bool expanded) {
+  return [expanded](BenchView& view, DataShape data) {
+    ExpandAll(view, data, expanded);
+    return AtTop(view, data);
+  };
 }
 
 // The view at the top, aiming at the box of a line.
-auto BoxAt(bool expanded, int line) {
-  return [expanded, line](BenchView& view) {
-    if (expanded) ExpandAll(view, true);
+auto BoxAt(int line) {
+  return [line](BenchView& view, DataShape data) {
+    ExpandAll(view, data, true);
     view.ScrollToTop();
     return view.BoxTarget(line);
   };
 }
 
 auto BarAt(ScrollPart part) {
-  return [part](BenchView& view) {
-    ExpandedAtTop(view);
+  return [part](BenchView& view, DataShape data) {
+    ExpandedAtTop(true)(view, data);
     return view.ScrollBarTarget(part);
   };
 }
 
-bool Click(BenchView&, const ClickTarget& target) { return ClickOn(target); }
+bool Click(BenchView&, DataShape, const ClickTarget& target) { return ClickOn(target); }
 
-auto Doing(void (*action)(BenchView&)) {
-  return [action](BenchView& view, const ClickTarget&) {
-    action(view);
+auto Doing(void (*action)(BenchView&, DataShape)) {
+  return [action](BenchView& view, DataShape data, const ClickTarget&) {
+    action(view, data);
     return true;
   };
 }
 
-auto Opening(DataSet data) {
-  return [data](BenchView& view, const ClickTarget&) {
-    view.Open(data);
-    return true;
+bool Opening(BenchView& view, DataShape data, const ClickTarget&) {
+  view.Open(data);
+  return true;
+}
+
+void FloorClosed(Floor& floor, DataShape) { floor.Clear(); }
+
+void FloorOpening(Floor& floor, DataShape data) {
+  floor.Build(data);
+  floor.LayOut();
+  floor.PaintView();
+}
+
+auto FloorExpandedAtTop(bool expanded) {
+  return [expanded](Floor& floor, DataShape data) { ExpandAll(floor, data, expanded); };
+}
+
+void FloorToggleEach(Floor& floor, DataShape data) {
+  for (int g = 0; g < data.Groups(); ++g) floor.ToggleExpanded(g);
+}
+
+// A click on a box of the groups repaints the view, of the list its line.
+auto FloorBoxAt(int line) {
+  return [line](Floor& floor, DataShape data) {
+    floor.ToggleBox(line);
+    if (data.Set == DataSet::NumberedList)
+      floor.PaintLine(line);
+    else
+      floor.PaintView();
   };
 }
+
+void FloorLineDown(Floor& floor, DataShape) {
+  floor.ScrollBy(1);
+  floor.PaintLine(floor.LinesInView() - 1);
+}
+
+void FloorPageDown(Floor& floor, DataShape) {
+  floor.ScrollBy(floor.LinesInView());
+  floor.PaintView();
+}
+
+void FloorRepaint(Floor& floor, DataShape) { floor.PaintView(); }
 
 std::vector<Scenario> Scenarios() {
+  const auto groups = DataSet::NumberedGroups;
+  const auto list = DataSet::NumberedList;
   return {
-      {"open_groups", "Open 10 x 1000 groups: build, lay out, first paint", DataSet::NumberedGroups,
-       true, Closed, Opening(DataSet::NumberedGroups)},
-      {"open_list", "Open 10,000-item list: build, lay out, first paint", DataSet::NumberedList,
-       true, Closed, Opening(DataSet::NumberedList)},
-      {"expand", "Expand the 10 groups one by one, each painted", DataSet::NumberedGroups, false,
-       CollapsedAtTop, Doing([](BenchView& view) { ExpandAll(view, true); })},
-      {"collapse", "Collapse the 10 groups one by one, each painted", DataSet::NumberedGroups,
-       false, ExpandedAtTop, Doing([](BenchView& view) { ExpandAll(view, false); })},
-      {"group_click", "Click on the first group's box, all expanded", DataSet::NumberedGroups,
-       false, BoxAt(true, 0), Click},
+      {"open_groups", "Open 10 x 1000 groups: build, lay out, first paint", "Open the groups",
+       groups, true, Closed, Opening, FloorClosed, FloorOpening},
+      {"open_list", "Open 10,000-item list: build, lay out, first paint", "Open the list", list,
+       true, Closed, Opening, FloorClosed, FloorOpening},
+      {"expand", "Expand the 10 groups one by one, each painted", "Expand every group", groups,
+       false, ExpandedAtTop(false),
+       Doing([](BenchView& view, DataShape data) { ExpandAll(view, data, true); }),
+       FloorExpandedAtTop(false), FloorToggleEach},
+      {"collapse", "Collapse the 10 groups one by one, each painted", "Collapse every group",
+       groups, false, ExpandedAtTop(true),
+       Doing([](BenchView& view, DataShape data) { ExpandAll(view, data, false); }),
+       FloorExpandedAtTop(true), FloorToggleEach},
+      {"group_click", "Click on the first group's box, all expanded", "Group click, expanded",
+       groups, false, BoxAt(0), Click, FloorExpandedAtTop(true), FloorBoxAt(0)},
       {"item_click_tree", "Click on an item's box in the groups, all expanded",
-       DataSet::NumberedGroups, false, BoxAt(true, 2), Click},
-      {"item_click_list", "Click on an item's box in the list", DataSet::NumberedList, false,
-       BoxAt(false, 2), Click},
-      {"line_down", "Scroll bar: one line down, all expanded", DataSet::NumberedGroups, false,
-       BarAt(ScrollPart::LineDown), Click},
-      {"page_down", "Scroll bar: one page down, all expanded", DataSet::NumberedGroups, false,
-       BarAt(ScrollPart::PageDown), Click},
-      {"full_repaint", "Full repaint of the client area, all expanded", DataSet::NumberedGroups,
-       false, ExpandedAtTop, Doing([](BenchView& view) { view.RepaintAll(); })},
+       "Item click, groups expanded", groups, false, BoxAt(2), Click, FloorExpandedAtTop(true),
+       FloorBoxAt(2)},
+      {"item_click_list", "Click on an item's box in the list", "Item click, list", list, false,
+       BoxAt(2), Click, FloorExpandedAtTop(true), FloorBoxAt(2)},
+      {"line_down", "Scroll bar: one line down, all expanded", "Line down, expanded", groups, false,
+       BarAt(ScrollPart::LineDown), Click, FloorExpandedAtTop(true), FloorLineDown},
+      {"page_down", "Scroll bar: one page down, all expanded", "Page down, expanded", groups, false,
+       BarAt(ScrollPart::PageDown), Click, FloorExpandedAtTop(true), FloorPageDown},
+      {"full_repaint", "Full repaint of the client area, all expanded", "Full repaint, expanded",
+       groups, false, ExpandedAtTop(true),
+       Doing([](BenchView& view, DataShape) { view.RepaintAll(); }), FloorExpandedAtTop(true),
+       FloorRepaint},
   };
 }
 
 struct HeapScenario {
   std::string Id;
   std::string Title;
-  DataSet Data;
+  DataSet Set;
 };
 
 std::vector<HeapScenario> HeapScenarios() {
@@ -117,33 +167,59 @@ std::vector<HeapScenario> HeapScenarios() {
           {"heap_list", "Heap per node, 10,000-item list (bytes)", DataSet::NumberedList}};
 }
 
-void Reopen(BenchView& view, DataSet data) {
+void Reopen(BenchView& view, DataShape data) {
   view.Close();
   view.Open(data);
 }
 
-void RunTimed(benchmark::State& state, BenchView& view, const Scenario& scenario) {
-  if (!scenario.Reopens) Reopen(view, scenario.Data);
+using Clock = std::chrono::steady_clock;
+
+void SetTime(benchmark::State& state, Clock::time_point start, Clock::time_point end) {
+  state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+}
+
+void RunTimed(benchmark::State& state, BenchView& view, const Scenario& scenario, DataShape data) {
+  if (!scenario.Reopens) Reopen(view, data);
+  bool watchLatePaints = true;
   for (auto _ : state) {
-    const ClickTarget target = scenario.Prepare(view);
+    const ClickTarget target = scenario.Prepare(view, data);
     if (view.IsOpen()) view.TakePaintCount();
-    const auto start = std::chrono::steady_clock::now();
-    const bool worked = scenario.Act(view, target);
-    const auto end = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
+    const bool worked = scenario.Act(view, data, target);
+    const auto end = Clock::now();
     // A run that measured nothing it claims to measure must not give a number.
     if (!worked || view.TakePaintCount() == 0)
       throw std::runtime_error(scenario.Id + ": " +
                                (worked ? "nothing was painted" : "the operation had no effect"));
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    // Nor one that left work for later, outside the measured time.
+    if (watchLatePaints && LatePaints() != 0)
+      throw std::runtime_error(scenario.Id + ": a paint was still pending after the operation");
+    watchLatePaints = false;
+    SetTime(state, start, end);
   }
   view.Close();
 }
 
+void RunFloor(benchmark::State& state, Floor& floor, const Scenario& scenario, DataShape data) {
+  floor.Clear();
+  if (!scenario.Reopens) {
+    floor.Build(data);
+    floor.LayOut();
+  }
+  for (auto _ : state) {
+    scenario.FloorPrepare(floor, data);
+    const auto start = Clock::now();
+    scenario.FloorAct(floor, data);
+    SetTime(state, start, Clock::now());
+  }
+  floor.Clear();
+}
+
 // What the nodes add to an open view, against the same view opened empty.
-void RunHeap(benchmark::State& state, BenchView& view, DataSet data) {
+void RunHeap(benchmark::State& state, BenchView& view, DataShape data) {
   double perNode = 0;
   for (auto _ : state) {
-    Reopen(view, DataSet::Empty);
+    Reopen(view, {});
     const size_t empty = HeapInUse();
     Reopen(view, data);
     const size_t full = HeapInUse();
@@ -153,30 +229,48 @@ void RunHeap(benchmark::State& state, BenchView& view, DataSet data) {
   state.counters["bytes_per_node"] = perNode;
 }
 
+std::string Name(const std::string& id, int items, const char* side, int round) {
+  return id + "/" + std::to_string(items) + "/" + side + "/" + std::to_string(round);
+}
+
+void Timed(const std::string& name, std::function<void(benchmark::State&)> run) {
+  benchmark::RegisterBenchmark(name.c_str(), std::move(run))
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
-void RegisterScenarios(BenchView& control, BenchView& peer) {
+void RegisterScenarios(BenchView& control, BenchView& peer, Floor& floor, const BenchPlan& plan) {
   const std::pair<const char*, BenchView*> sides[] = {{"control", &control}, {"peer", &peer}};
   for (const Scenario& scenario : Scenarios())
-    for (const auto& [side, view] : sides)
-      benchmark::RegisterBenchmark(
-          (scenario.Id + "/" + side).c_str(),
-          [view = view, scenario](benchmark::State& state) { RunTimed(state, *view, scenario); })
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond);
+    for (const int items : plan.Sizes) {
+      const DataShape data{scenario.Set, items};
+      for (int round = 0; round < plan.Rounds; ++round) {
+        for (const auto& [side, view] : sides)
+          Timed(Name(scenario.Id, items, side, round),
+                [view = view, scenario, data](benchmark::State& state) {
+                  RunTimed(state, *view, scenario, data);
+                });
+        Timed(Name(scenario.Id, items, "floor", round),
+              [&floor, scenario, data](benchmark::State& state) {
+                RunFloor(state, floor, scenario, data);
+              });
+      }
+    }
   for (const HeapScenario& scenario : HeapScenarios())
     for (const auto& [side, view] : sides)
-      benchmark::RegisterBenchmark((scenario.Id + "/" + side).c_str(),
-                                   [view = view, data = scenario.Data](benchmark::State& state) {
-                                     RunHeap(state, *view, data);
-                                   })
+      benchmark::RegisterBenchmark(Name(scenario.Id, TableSize, side, 0).c_str(),
+                                   [view = view, data = DataShape{scenario.Set, TableSize}](
+                                       benchmark::State& state) { RunHeap(state, *view, data); })
           ->Iterations(1);
 }
 
 std::vector<RowTitle> ScenarioRows() {
   std::vector<RowTitle> rows;
-  for (const Scenario& scenario : Scenarios()) rows.push_back({scenario.Id, scenario.Title, false});
+  for (const Scenario& scenario : Scenarios())
+    rows.push_back({scenario.Id, scenario.Title, scenario.Short, false});
   for (const HeapScenario& scenario : HeapScenarios())
-    rows.push_back({scenario.Id, scenario.Title, true});
+    rows.push_back({scenario.Id, scenario.Title, scenario.Title, true});
   return rows;
 }

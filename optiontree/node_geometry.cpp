@@ -1,8 +1,6 @@
 // The rectangles of a node's line, computed from the tree's fields and one
 // measurement of the label with the tree's font.
 
-#include <cstring>
-
 #include "optiontree/int16_range.h"
 #include "optiontree/opt_tree.h"
 
@@ -23,7 +21,8 @@ LinePlacement TOptTree::PlacementOf(const TOptNode* node) const {
 TSize TOptTree::LabelExtent(const TOptNode* node) const {
   TDesktopDC screen;
   screen.SelectObject(*Font);
-  const TSize extent = screen.GetTextExtent(node->Text, static_cast<int>(std::strlen(node->Text)));
+  // A negative length measures up to the NUL in the same pass.
+  const TSize extent = screen.GetTextExtent(node->Text, -1);
   screen.RestoreFont();
   return extent;
 }

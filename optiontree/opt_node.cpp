@@ -12,17 +12,17 @@ TOptNode::TOptNode(const char* text, int16_t exclusive, int16_t checked, int16_t
 
 TOptNode::TOptNode(const char* text, int16_t exclusive, int16_t expanded, int16_t checked,
                    int16_t kind)
-    : LineIndex(-1),
-      Exclusive(exclusive),
+    : Next(nullptr),
+      Parent(nullptr),
+      LineIndex(-1),
       Expanded(expanded),
+      Changed(0),
+      Kind(kind),
       CheckState(checked),
       Checked(checked),
-      Kind(kind),
-      Changed(0),
-      Text(),
-      Parent(nullptr),
+      Exclusive(exclusive),
       Prev(nullptr),
-      Next(nullptr) {
+      Text() {
   // Longer labels are cut so that the buffer always ends in NUL.
   // Text starts all zero, so copying the characters is enough.
   if (text != nullptr) std::memcpy(Text, text, strnlen(text, TextSize - 1));

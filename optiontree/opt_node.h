@@ -2,10 +2,12 @@
 // One option of an option tree: its label, its check box (kind and state),
 // whether its branch is expanded, and its links to parent and neighbours.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "optiontree/int16_range.h"
 #include "optiontree/node_list.h"
+#include "optiontree/node_pool.h"
 
 // Kind: how the node's box looks and whether a set reaches into the node.
 constexpr int16_t KindGreyed = 0;  // grey box, inert; a set stops here
@@ -30,6 +32,12 @@ class TOptNode {
   TOptNode(const TOptNode&) = delete;
   TOptNode& operator=(const TOptNode&) = delete;
 
+  // Nodes of every derived class live in the node pool.
+  static void* operator new(std::size_t size) { return node_pool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    node_pool::Release(block, size);
+  }
+
   // Appends to Children and, on success, becomes the child's Parent.
   bool AddChild(TOptNode* child);
   void InitChildren();
@@ -44,18 +52,20 @@ class TOptNode {
   // Stores both and derives Checked (1 unless the state is unchecked).
   void Recompute();
 
-  int16_t LineIndex;  // line in display order; -1 until first numbered
-  int16_t Exclusive;  // when set and not unchecked, siblings are unchecked
-  int16_t Expanded;
-  int16_t CheckState;
-  int16_t Checked;  // the value the next click inverts
-  int16_t Kind;
-  int16_t Changed;  // new CheckState not yet reported by the tree
-  char Text[TextSize];
-  TOptNode* Parent;
-  TOptNode* Prev;
+  // What the line walks read comes first: with the pool's alignment it all
+  // lies in the node's first cache line.
   TOptNode* Next;
+  TOptNode* Parent;
   NodeList Children;
+  int16_t LineIndex;  // line in display order; -1 until first numbered
+  int16_t Expanded;
+  int16_t Changed;  // new CheckState not yet reported by the tree
+  int16_t Kind;
+  int16_t CheckState;
+  int16_t Checked;    // the value the next click inverts
+  int16_t Exclusive;  // when set and not unchecked, siblings are unchecked
+  TOptNode* Prev;
+  char Text[TextSize];
 
  private:
   TOptNode(const char* text, int16_t exclusive, int16_t expanded, int16_t checked, int16_t kind);

@@ -55,7 +55,8 @@ class TDC {
   // A negative length, or one past the text's end, measures the whole text.
   TSize GetTextExtent(const char* text, int length) const {
     if (Font == nullptr) return {};
-    const size_t limit = text == nullptr ? 0 : length < 0 ? SIZE_MAX : static_cast<size_t>(length);
+    if (text != nullptr && length < 0) return Font->Impl().ExtentOf(text);
+    const size_t limit = text == nullptr ? 0 : static_cast<size_t>(length);
     return Font->Impl().ExtentUpTo(text, limit);
   }
   int GetDeviceCaps(int index) const;

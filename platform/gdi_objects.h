@@ -56,6 +56,12 @@ class TFontImpl {
       width += Advance(static_cast<unsigned char>(text[i]));
     return {width, Height};
   }
+  // The same up to the terminating zero, with one test a character.
+  TSize ExtentOf(const char* text) const {
+    int width = 0;
+    for (auto* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c) width += Advance(*c);
+    return {width, Height};
+  }
   int Advance(unsigned char c) const { return Advances[c]; }
 
  protected:

@@ -132,10 +132,14 @@ void BuildProductList(TOptTree& tree, BoxStyle boxes) {
   }
 }
 
-void BuildNumberedGroups(TOptTree& tree, BoxStyle boxes) {
+void BuildNumberedGroups(TOptTree& tree, BoxStyle boxes) { BuildNumberedGroupsOf(tree, boxes, 10); }
+
+void BuildNumberedList(TOptTree& tree, BoxStyle boxes) { BuildNumberedListOf(tree, boxes, 10000); }
+
+void BuildNumberedGroupsOf(TOptTree& tree, BoxStyle boxes, int groups) {
   const int16_t kind = KindFor(boxes, KindActive);
   tree.InitRoots();
-  for (int g = 0; g < 10; ++g) {
+  for (int g = 0; g < groups; ++g) {
     auto* group = new TMyOptNode(RangeLabel({}, 1000 * g, 1000 * g + 999), 0, 0);
     group->InitChildren();
     for (int i = 0; i < 1000; ++i) {
@@ -146,11 +150,11 @@ void BuildNumberedGroups(TOptTree& tree, BoxStyle boxes) {
   }
 }
 
-void BuildNumberedList(TOptTree& tree, BoxStyle boxes) {
+void BuildNumberedListOf(TOptTree& tree, BoxStyle boxes, int items) {
   const int16_t kind = KindFor(boxes, KindActive);
   const int16_t checked = boxes == BoxStyle::WithBoxes ? 1 : 0;
   tree.InitRoots();
-  for (int n = 0; n < 10000; ++n) {
+  for (int n = 0; n < items; ++n) {
     tree.AddRoot(new TMyOptNode(NodeLabel({}, n), 0, checked, kind));
   }
 }

@@ -16,3 +16,6 @@ void BuildProductList(TOptTree& tree, BoxStyle boxes);
 void BuildNumberedGroups(TOptTree& tree, BoxStyle boxes);
 // Ten thousand numbered items side by side.
 void BuildNumberedList(TOptTree& tree, BoxStyle boxes);
+// The same sets at other sizes, for measuring how the control scales.
+void BuildNumberedGroupsOf(TOptTree& tree, BoxStyle boxes, int groups);
+void BuildNumberedListOf(TOptTree& tree, BoxStyle boxes, int items);

@@ -19,4 +19,8 @@ class TMyOptNode : public TOptNode {
   void SetDescription(const char* text);
 
   char Description[DescriptionSize];
+
+ private:
+  // The label as description, copied from Text when Text holds all of it.
+  void DescribeWithLabel(const char* text);
 };

@@ -21,8 +21,9 @@ TEST(TextExtentTest, TheLengthOrTheTextsEndBoundsWhatIsMeasured) {
     int Length;
     int Cells;
   };
-  for (const Case& c : {Case{"abcd", 4, 4}, Case{"abcd", 2, 2}, Case{"abcd", 0, 0},
-                        Case{"abcd", -1, 4}, Case{"ab", 40, 2}, Case{nullptr, 5, 0}}) {
+  for (const Case& c :
+       {Case{"abcd", 4, 4}, Case{"abcd", 2, 2}, Case{"abcd", 0, 0}, Case{"abcd", -1, 4},
+        Case{"ab", 40, 2}, Case{nullptr, 5, 0}, Case{nullptr, -1, 0}}) {
     const TSize extent = screen.GetTextExtent(c.Text, c.Length);
     EXPECT_EQ(extent.cx, c.Cells * TestFontImpl::DefaultCellWidth) << c.Length;
     EXPECT_EQ(extent.cy, TestFontImpl::DefaultCellHeight);
