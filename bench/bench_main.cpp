@@ -15,8 +15,8 @@
 #include "bench/ratio_table.h"
 #include "bench/scenarios.h"
 #include "platform/application/application.h"
-#include "platform/qt/windows/qt_window_system.h"
 #include "platform/embedded_resources.h"
+#include "platform/qt/windows/qt_window_system.h"
 
 namespace {
 

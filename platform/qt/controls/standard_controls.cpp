@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "platform/control_styles.h"
-#include "platform/qt/painting/qt_font.h"
 #include "platform/qt/controls/static_control.h"
+#include "platform/qt/painting/qt_font.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QPixmap>
 
 #include "platform/qt/painting/cp1252_text.h"
+#include "platform/qt/painting/rgba_image.h"
 #include "platform/qt/windows/qt_window_internals.h"
 #include "platform/qt/windows/qt_window_system.h"
-#include "platform/qt/painting/rgba_image.h"
 #include "platform/resources/dib_image.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "platform/qt/painting/cp1252_text.h"
 #include "platform/qt/painting/qt_font.h"
 #include "platform/qt/painting/qt_paint_surface.h"
-#include "platform/qt/windows/qt_window_internals.h"
 #include "platform/qt/painting/screen_metrics.h"
 #include "platform/qt/painting/system_colors.h"
+#include "platform/qt/windows/qt_window_internals.h"
 #include "platform/qt/windows/widget_handles.h"
 #include "platform/window.h"
 

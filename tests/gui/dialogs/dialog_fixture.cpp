@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "platform/qt/painting/qt_font.h"
-#include "platform/qt/windows/qt_window_internals.h"
 #include "platform/qt/painting/screen_metrics.h"
+#include "platform/qt/windows/qt_window_internals.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 
+#include "app/data_sets/my_opt_node.h"
 #include "app/dialogs/dlg_test1.h"
 #include "app/dialogs/dlg_test2.h"
 #include "app/dialogs/dlg_test3.h"
 #include "app/dialogs/dlg_test4.h"
-#include "app/data_sets/my_opt_node.h"
 #include "platform/winapi.h"
 #include "resources/resource_ids.h"
 #include "tests/gui/dialogs/dialog_fixture.h"

@@ -5,9 +5,9 @@
 #include <QIcon>
 #include <algorithm>
 
+#include "platform/embedded_resources.h"
 #include "platform/resources/icon_group.h"
 #include "platform/window_system.h"
-#include "platform/embedded_resources.h"
 #include "resources/resource_ids.h"
 #include "tests/gui/shell/shell_fixture.h"
 

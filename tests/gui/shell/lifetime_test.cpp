@@ -5,11 +5,11 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "platform/program_entry.h"
 #include "platform/application/frame_window.h"
+#include "platform/embedded_resources.h"
+#include "platform/program_entry.h"
 #include "platform/resources/resource_file.h"
 #include "platform/window_exception.h"
-#include "platform/embedded_resources.h"
 #include "resources/resource_ids.h"
 #include "tests/gui/shell/command_probe_app.h"
 #include "tests/gui/shell/shell_fixture.h"

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "platform/application/framework_ids.h"
-#include "platform/resources/menu_template.h"
 #include "platform/embedded_resources.h"
+#include "platform/resources/menu_template.h"
 #include "resources/resource_ids.h"
 #include "tests/gui/shell/command_probe_app.h"
 #include "tests/gui/shell/shell_fixture.h"
