@@ -18,6 +18,7 @@
 // device capabilities, dialog base units and system colours.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -79,6 +80,27 @@ class RecordingWindowSystem : public WindowSystem {
   int GetDeviceCaps(int index) const override;
   DWORD GetDialogBaseUnits() const override;
   COLORREF GetSysColor(int index) const override;
+
+  // A backend without screen, keyboard or user, none of it logged: windows
+  // stay where they were made, there are no menus or icons, no key is held
+  // or toggled, the message loop and modal runs return at once (0), a
+  // message box answers IDOK, and the dialog library is not registered, so
+  // dialogs put placeholders where its controls would be.
+  void MoveWindow(HWND window, const TRect& outer, bool repaint) override;
+  void SetWindowIcon(HWND window, const std::vector<RgbaImage>& images) override;
+  HMENU SetMenu(HWND window, const std::vector<MenuItemTemplate>& bar) override;
+  int GetMenuItemCount(HMENU menu) const override;
+  UINT GetMenuItemID(HMENU menu, int pos) const override;
+  UINT EnableMenuItem(HMENU menu, UINT item, UINT flags) override;
+  int16_t GetKeyState(int virtualKey) const override;
+  void SetMessageFilter(std::function<bool(const MSG&)> filter) override;
+  int RunMessageLoop() override;
+  void PostQuitMessage(int exitCode) override;
+  void RunModal(HWND window) override;
+  void EndModal(HWND window) override;
+  int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
+  void RegisterDialogLibrary(const ResourceFile& resources) override;
+  void UnregisterDialogLibrary() override;
 
   // Settings (defaults: base units 8 x 16, 96 dpi, font cells 8 x 16,
   // white window, black window text).
