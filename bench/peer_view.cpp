@@ -94,8 +94,8 @@ void PeerView::ExpectSameDataAsControl() {
                                DataShape{DataSet::NumberedList, 32000}}) {
     Open(data);
     const auto nodes = ControlData(data);
-    if (auto* tree = dynamic_cast<const QTreeWidget*>(View)) ExpectSameData(*tree, *nodes);
-    if (auto* list = dynamic_cast<const QListWidget*>(View)) ExpectSameData(*list, *nodes);
+    if (const auto* tree = dynamic_cast<const QTreeWidget*>(View)) ExpectSameData(*tree, *nodes);
+    if (const auto* list = dynamic_cast<const QListWidget*>(View)) ExpectSameData(*list, *nodes);
     Close();
   }
 }

@@ -12,11 +12,6 @@
 #include "platform/geometry.h"
 #include "platform/win_types.h"
 
-struct PAINTSTRUCT {
-  bool fErase = false;
-  TRect rcPaint;
-};
-
 class TDC {
  public:
   explicit TDC(DrawingSurface* surface) : Surface(surface) {}

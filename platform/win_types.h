@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/geometry.h"
+
 using BOOL = int;
 using UINT = unsigned int;
 using WORD = uint16_t;
@@ -13,15 +15,16 @@ using LPARAM = int32_t;
 using LRESULT = int32_t;
 using COLORREF = uint32_t;
 
-// Handles are opaque to the program; each backend decides what stands behind them.
-struct HWND__;
-using HWND = HWND__*;
-struct HCURSOR__;
-using HCURSOR = HCURSOR__*;
-struct HINSTANCE__;
-using HINSTANCE = HINSTANCE__*;
-struct HMENU__;
-using HMENU = HMENU__*;
+// Handles are opaque to the program; each backend decides what stands behind
+// them. The tags are never defined: a handle is only ever compared and passed on.
+struct WindowHandleTag;
+using HWND = WindowHandleTag*;
+struct CursorHandleTag;
+using HCURSOR = CursorHandleTag*;
+struct InstanceHandleTag;
+using HINSTANCE = InstanceHandleTag*;
+struct MenuHandleTag;
+using HMENU = MenuHandleTag*;
 
 constexpr WORD LOWORD(uint32_t v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(uint32_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
@@ -62,6 +65,13 @@ constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
+
+// What BeginPaint hands a WM_PAINT handler: whether the background is to be
+// erased, and the rectangle that needs painting.
+struct PAINTSTRUCT {
+  bool fErase = false;
+  TRect rcPaint;
+};
 
 // A message as the message loop takes it, before it is dispatched.
 struct MSG {

@@ -7,8 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh gnuplot-nox
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVEX_BENCH=ON >/dev/null
-cmake --build build-bench --target option_tree_bench -- -j"$(nproc)"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -- -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen build-bench/bench/option_tree_bench \
   --chart_data=build-bench/medians.dat "$@"
 if gnuplot -e "data='build-bench/medians.dat'; chart='build-bench/scaling.png'" \

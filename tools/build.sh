@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds into the given folder (default: build), with any
-# further CMake options passed through.
+# Configures (the default preset of CMakePresets.json) and builds into the
+# given folder (default: build), with any further CMake options passed through.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 shift || true
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --preset default -B "$dir" "$@" >/dev/null
 cmake --build "$dir" -- -j"$(nproc)"

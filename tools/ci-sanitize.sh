@@ -4,9 +4,9 @@
 # there, the GUI tests headless. Any report fails the test that caused it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=build-ci-sanitize
-tools/build.sh "$dir" -DZORVEX_SANITIZE=ON
-export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-if [ -f tools/lsan.supp ]; then export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"; fi
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
+# The sanitize presets of CMakePresets.json: the build folder
+# build-ci-sanitize, and the sanitizers' options for the tests.
+tools/install-deps.sh
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -- -j"$(nproc)"
+ctest --preset sanitize -j"$(nproc)"

@@ -127,7 +127,7 @@ void BuildProductList(TOptTree& tree, BoxStyle boxes) {
   const int16_t kind = KindFor(boxes, KindActive);
   tree.InitRoots();
   for (const Entry& e : entries) {
-    const int16_t checked = boxes == BoxStyle::WithBoxes ? e.CheckedWithBoxes : 0;
+    const int16_t checked = boxes == BoxStyle::WithBoxes ? e.CheckedWithBoxes : int16_t{0};
     tree.AddRoot(Item(e.Row, 0, checked, kind));
   }
 }

@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "fuzz/seeds/seed_set.h"
-#include "platform/resources/resource_file.h"
 #include "platform/embedded_resources.h"
+#include "platform/resources/resource_file.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

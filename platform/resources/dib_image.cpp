@@ -31,7 +31,9 @@ std::optional<std::vector<Rgba>> ReadPalette(ByteReader& reader, uint16_t bitCou
   if (count > maxColors) return std::nullopt;
   std::vector<Rgba> palette;
   for (uint32_t i = 0; i < count && reader.Ok(); ++i) {
-    const uint8_t b = reader.U8(), g = reader.U8(), r = reader.U8();
+    const uint8_t b = reader.U8();
+    const uint8_t g = reader.U8();
+    const uint8_t r = reader.U8();
     reader.Skip(1);
     palette.push_back(MakeRgba(r, g, b));
   }

@@ -102,6 +102,7 @@ std::vector<uint8_t> DeviceIndependentBitmap(const PixelArtImage& image, bool wi
 
 std::vector<uint8_t> IconFile(const std::vector<PixelArtImage>& images) {
   std::vector<std::vector<uint8_t>> dibs;
+  dibs.reserve(images.size());
   for (const PixelArtImage& image : images) dibs.push_back(DeviceIndependentBitmap(image, true));
 
   ByteWriter file;

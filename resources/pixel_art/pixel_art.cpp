@@ -74,12 +74,14 @@ class Parser {
     std::map<char, int> legend;
     for (std::string line = RequireLine("rows"); line != "rows"; line = RequireLine("rows")) {
       std::istringstream words(line);
-      std::string keyword, symbol, value;
+      std::string keyword;
+      std::string symbol;
+      std::string value;
       words >> keyword >> symbol >> value;
       if (keyword != "colour" || symbol.size() != 1 || value.empty())
         Fail("expected: colour CHAR RRGGBB|transparent");
       if (symbol[0] == '#') Fail("'#' starts a comment and cannot stand for a colour");
-      if (legend.count(symbol[0])) Fail("character '" + symbol + "' given twice");
+      if (legend.contains(symbol[0])) Fail("character '" + symbol + "' given twice");
       legend[symbol[0]] = value == "transparent" ? Transparent : PaletteIndex(image, value);
     }
     return legend;

@@ -22,7 +22,8 @@ uint32_t Crc32(const std::vector<uint8_t>& bytes) {
 }
 
 uint32_t Adler32(const std::vector<uint8_t>& bytes) {
-  uint32_t a = 1, b = 0;
+  uint32_t a = 1;
+  uint32_t b = 0;
   for (const uint8_t byte : bytes) {
     a = (a + byte) % 65521;
     b = (b + a) % 65521;

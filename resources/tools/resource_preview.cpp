@@ -6,9 +6,9 @@
 #include <iostream>
 #include <string>
 
+#include "platform/embedded_resources.h"
 #include "platform/resources/dib_image.h"
 #include "platform/resources/icon_group.h"
-#include "platform/embedded_resources.h"
 #include "resources/tools/png_file.h"
 
 namespace {
@@ -40,11 +40,13 @@ int main(int argc, char** argv) {
   for (const ResourceEntry& entry : resources.Entries()) {
     const std::string name = NameOf(entry.Name);
     if (entry.Type.Matches(RT_BITMAP)) {
+      // NOLINTNEXTLINE(performance-inefficient-string-concatenation): once per file written
       allWritten &= Write(folder + "/bitmap_" + name + ".png", DecodeDib(entry.Data), scale);
     } else if (entry.Type.Matches(RT_GROUP_ICON)) {
       const std::optional<std::vector<RgbaImage>> images = LoadIconGroup(resources, entry.Name);
       for (size_t i = 0; images && i < images->size(); ++i)
         allWritten &=
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): once per file written
             Write(folder + "/icon_" + name + "_" + std::to_string(i) + ".png", (*images)[i], scale);
       allWritten &= images.has_value();
     }

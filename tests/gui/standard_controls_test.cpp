@@ -58,6 +58,7 @@ TEST_F(StandardControlsTest, StaticTextsAlignAndTakeAmpersandsAsTheirStyleSays) 
   const auto [rightFirst, rightLast] = InkColumns(right);
   EXPECT_LT(leftFirst, 3);
   EXPECT_GT(rightLast, 196);
+  // NOLINTNEXTLINE(bugprone-integer-division): the middle column, rounded down, is meant
   EXPECT_NEAR((centreFirst + centreLast) / 2, 100, 2);
   EXPECT_EQ(leftLast - leftFirst, rightLast - rightFirst);
 

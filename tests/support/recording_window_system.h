@@ -19,6 +19,7 @@
 // device capabilities, dialog base units and system colours.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -88,6 +89,25 @@ class RecordingWindowSystem : public WindowSystem {
   void NotifyAccessibleEvent(HWND window, AccessibleEvent event, int item) override;
   const std::vector<std::string>& Announcements() const { return Announced; }
   void ClearAnnouncements() { Announced.clear(); }
+
+  // A backend without screen, keyboard or user, none of it logged: windows
+  // stay where they were made, there are no menus or icons, no key is held
+  // or toggled, the message loop and modal runs return at once (0), and the dialog library is not
+  // registered, so dialogs put placeholders where its controls would be.
+  void MoveWindow(HWND window, const TRect& outer, bool repaint) override;
+  void SetWindowIcon(HWND window, const std::vector<RgbaImage>& images) override;
+  HMENU SetMenu(HWND window, const std::vector<MenuItemTemplate>& bar) override;
+  int GetMenuItemCount(HMENU menu) const override;
+  UINT GetMenuItemID(HMENU menu, int pos) const override;
+  UINT EnableMenuItem(HMENU menu, UINT item, UINT flags) override;
+  int16_t GetKeyState(int virtualKey) const override;
+  void SetMessageFilter(std::function<bool(const MSG&)> filter) override;
+  int RunMessageLoop() override;
+  void PostQuitMessage(int exitCode) override;
+  void RunModal(HWND window) override;
+  void EndModal(HWND window) override;
+  void RegisterDialogLibrary(const ResourceFile& resources) override;
+  void UnregisterDialogLibrary() override;
 
   // Settings (defaults: base units 8 x 16, 96 dpi, font cells 8 x 16,
   // white window, black window text).

@@ -25,12 +25,14 @@ constexpr const char* ButtonClass = "BorBtn";
 void QtWindowSystem::RegisterDialogLibrary(const ResourceFile& resources) {
   RegisterDialogClass(GreyDialogClass, LibraryFaceColor);
   RegisterDialogClass(SteelDialogClass, LibrarySteelColor);
-  RegisterControlClass(ShadeClass, [](DWORD, const QString&, QWidget* parent,
-                                      std::function<void()>) { return new ShadeFrame(parent); });
-  RegisterControlClass(
-      StaticClass, [](DWORD style, const QString& text, QWidget* parent, std::function<void()>) {
-        return new LibraryStatic(style, text, parent);
-      });
+  RegisterControlClass(ShadeClass,
+                       [](DWORD, const QString&, QWidget* parent, const std::function<void()>&) {
+                         return new ShadeFrame(parent);
+                       });
+  RegisterControlClass(StaticClass, [](DWORD style, const QString& text, QWidget* parent,
+                                       const std::function<void()>&) {
+    return new LibraryStatic(style, text, parent);
+  });
   RegisterControlClass(ButtonClass, [&resources](int id, DWORD style, const QString& text,
                                                  QWidget* parent, std::function<void()> notify) {
     return new LibraryButton(id, style, text, resources, parent, std::move(notify));

@@ -1,7 +1,7 @@
 #include "platform/qt/dialog_library/dialog_library_text.h"
 
-#include "platform/qt/dialog_library/dialog_library_look.h"
 #include "platform/qt/controls/static_control.h"
+#include "platform/qt/dialog_library/dialog_library_look.h"
 
 LibraryStatic::LibraryStatic(DWORD style, const QString& text, QWidget* parent)
     : CustomControl(parent), Label(new StaticControl(style, text, this)) {

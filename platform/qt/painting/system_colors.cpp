@@ -15,7 +15,7 @@ COLORREF PaletteColor(QPalette::ColorGroup group, QPalette::ColorRole role) {
 COLORREF SystemColor(int index) {
   switch (index) {
     case COLOR_WINDOW: return RGB(255, 255, 255);
-    case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
+    case COLOR_WINDOWTEXT:
     case COLOR_WINDOWFRAME: return RGB(0, 0, 0);
     case COLOR_BTNFACE: return PaletteColor(QPalette::Active, QPalette::Window);
     case COLOR_BTNSHADOW: return PaletteColor(QPalette::Active, QPalette::Dark);

@@ -124,7 +124,7 @@ QImage ProgramTour::MenuPicture(const TourShot& shot) {
   bar->setActiveAction(title);
   if (shot.Item >= 0) popup->setActiveAction(popup->actions().value(shot.Item));
   QCoreApplication::processEvents();
-  const QImage picture = WithPopup(*frame, *popup);
+  QImage picture = WithPopup(*frame, *popup);
   popup->hide();
   QCoreApplication::processEvents();
   return picture;

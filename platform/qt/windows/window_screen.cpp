@@ -84,7 +84,7 @@ QRegion WindowScreen::TakeInvalid(const QColor& background) {
     QPainter painter(&Image);
     for (const QRect& area : ToErase) painter.fillRect(area, background);
   }
-  const QRegion region = Invalid;
+  QRegion region = Invalid;
   Invalid = QRegion();
   ToErase = QRegion();
   return region;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/version/project_rc_version.h"
 #include "app/about/zorvex_about_dlg.h"
+#include "app/version/project_rc_version.h"
 #include "platform/application/application.h"
 #include "platform/qt/dialog_library/dialog_library_button.h"
 #include "platform/qt/dialog_library/dialog_library_button_face.h"

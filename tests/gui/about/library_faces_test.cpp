@@ -95,6 +95,7 @@ TEST(LibraryButtonFace, FocusIsADottedFrameAroundMarkAndText) {
     EXPECT_FALSE(IsBlack(plain.pixel(column, y)));
     dots += IsBlack(focused.pixel(column, y));
   }
+  // NOLINTNEXTLINE(bugprone-integer-division): half the rows, rounded down, is meant
   EXPECT_NEAR(dots, mark->height() / 2, 1);
 }
 

@@ -13,8 +13,8 @@
 #include "platform/control_styles.h"
 #include "platform/dialogs/static_text.h"
 #include "platform/qt/controls/control_classes.h"
-#include "platform/qt/windows/qt_window_internals.h"
 #include "platform/qt/controls/static_control.h"
+#include "platform/qt/windows/qt_window_internals.h"
 #include "platform/winapi.h"
 #include "platform/window_exception.h"
 #include "resources/resource_ids.h"
@@ -245,12 +245,12 @@ class Gauge : public CustomControl {
 };
 
 TEST_F(TemplateDialogTest, RegisteredClassesAreMadeAndUnknownOnesLeaveAPlaceholder) {
-  RegisterControlClass("TestGauge",
-                       [](DWORD, const QString& text, QWidget* parent, std::function<void()>) {
-                         auto* gauge = new Gauge(parent);
-                         Gauge::Texts = {text};
-                         return gauge;
-                       });
+  RegisterControlClass(
+      "TestGauge", [](DWORD, const QString& text, QWidget* parent, const std::function<void()>&) {
+        auto* gauge = new Gauge(parent);
+        Gauge::Texts = {text};
+        return gauge;
+      });
   const std::vector<uint8_t> bytes = DialogTemplateBytes(
       "Custom", {{"BUTTON", IDOK, "OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 4, 4, 30, 12},
                  {"NoSuchClass", 5, "lost", WS_CHILD | WS_VISIBLE, 4, 20, 40, 10},

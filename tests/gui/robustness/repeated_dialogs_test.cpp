@@ -36,7 +36,7 @@ constexpr bool HeapFiguresMeaningful = true;
 // and text-shaping caches still take a few bytes per opening (up to 3 KiB
 // over these rounds). A leak of 64 bytes per opening of a small dialog
 // exceeds this within the rounds, 13 leaked nodes per opening in the first.
-constexpr size_t HeapSlack = 16 * 1024;
+constexpr size_t HeapSlack = size_t{16} * 1024;
 
 struct Command {
   const char* Name;

@@ -8,6 +8,7 @@
 #include "platform/application/frame_window.h"
 #include "platform/embedded_resources.h"
 #include "platform/program_entry.h"
+#include "platform/resources/resource_file.h"
 #include "platform/window_exception.h"
 #include "resources/resource_ids.h"
 #include "tests/gui/shell/command_probe_app.h"

@@ -173,6 +173,7 @@ TEST(CreateOverTest, ReplacesThePlaceholderAndTakesItsRectangle) {
       h.ws.Log(),
       (std::vector<std::string>{
           "GetDlgItem(dialog, 101)", "GetWindowRect(placeholder)", "ScreenToClient(dialog, 10,20)",
+          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one entry on two lines
           "CreateWindowEx(FrameworkWindow, \"\", 0x50b00000, 10,20,200,150, parent=dialog, "
           "id=7) -> tree",
           "SetScrollRange(tree, SB_HORZ, 0, 65, redraw=0)",

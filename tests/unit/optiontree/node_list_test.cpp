@@ -34,7 +34,9 @@ TEST(NodeListTest, ChildAtClampsBelowAndEndsAtNull) {
   EXPECT_EQ(empty.ChildAt(0), nullptr);
   EXPECT_EQ(empty.ChildAt(-1), nullptr);
 
-  TOptNode a("a", 0, 0, KindActive), b("b", 0, 0, KindActive), c("c", 0, 0, KindActive);
+  TOptNode a("a", 0, 0, KindActive);
+  TOptNode b("b", 0, 0, KindActive);
+  TOptNode c("c", 0, 0, KindActive);
   NodeList list;
   for (TOptNode* n : {&a, &b, &c}) list.Append(n);
   struct Case {

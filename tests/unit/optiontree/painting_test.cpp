@@ -181,6 +181,7 @@ TEST(PaintingTest, PaintDrawsTheLinesThatFitFromTheTopLine) {
     TRect all{0, 0, 100, 100};
     h.tree->Paint(dc, false, all);
     std::vector<bool> drawn;
+    drawn.reserve(4);
     for (int line = 0; line < 4; ++line)
       drawn.push_back(surface.Pixel(1, 18 * line + 9) != Sentinel);
     EXPECT_EQ(drawn, k.drawn) << k.lines << " lines, height " << k.height << ", top " << k.top;

@@ -32,7 +32,7 @@ class ElfBuilder {
     const size_t payloadAt = Append(Payload);
     while (Bytes.size() % 8) Bytes.push_back(0);
     TableAt = Bytes.size();
-    Bytes.resize(TableAt + 4 * 64, 0);
+    Bytes.resize(TableAt + size_t{4} * 64, 0);
     Section(1, 1, 3, namesAt, names.size());
     Section(2, 11, 1, payloadAt, Payload.size());
     Section(3, 11 + sizeof(ZORVEX_RESOURCE_SECTION), 8, 0, 4096);
@@ -68,8 +68,7 @@ class ElfBuilder {
 
 std::string WriteFile(const std::vector<uint8_t>& bytes) {
   // One file per process: ctest runs the tests of this file side by side.
-  const std::string path =
-      testing::TempDir() + "elf_section_test_" + std::to_string(getpid()) + ".bin";
+  std::string path = testing::TempDir() + "elf_section_test_" + std::to_string(getpid()) + ".bin";
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));

@@ -104,7 +104,9 @@ TEST(BitmapTest, BothAboutPicturesAreTheSame66By66Picture) {
 
 TEST(BitmapTest, EveryDepthDecodesInRowOrder) {
   const std::vector<uint32_t> palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
-  const Rgba red = MakeRgba(255, 0, 0), green = MakeRgba(0, 255, 0), blue = MakeRgba(0, 0, 255);
+  const Rgba red = MakeRgba(255, 0, 0);
+  const Rgba green = MakeRgba(0, 255, 0);
+  const Rgba blue = MakeRgba(0, 0, 255);
   struct Case {
     const char* What;
     std::vector<uint8_t> Bytes;

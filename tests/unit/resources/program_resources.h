@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/resources/resource_file.h"
 #include "platform/embedded_resources.h"
+#include "platform/resources/resource_file.h"
 
 inline const ResourceFile& ProgramResources() {
   static const ResourceFile resources(EmbeddedResources());

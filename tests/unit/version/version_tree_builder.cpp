@@ -63,7 +63,7 @@ TestVersionBlock Branch(std::string key, std::vector<TestVersionBlock> children)
   return {std::move(key), true, {}, std::move(children)};
 }
 
-TestVersionBlock ProgramVersionBlock(std::vector<uint16_t> translationWords,
+TestVersionBlock ProgramVersionBlock(const std::vector<uint16_t>& translationWords,
                                      std::vector<TestVersionBlock> extraStrings) {
   std::vector<TestVersionBlock> strings = {
       TextValue("CompanyName", u"Vantrel Software"),

@@ -23,7 +23,8 @@ TestVersionBlock Branch(std::string key, std::vector<TestVersionBlock> children)
 // The program's VERSION 1: fixed information for 1.0.0.0, the strings of
 // block "040904E4" followed by extraStrings, and "Translation" holding
 // translationWords (no VarFileInfo at all when there are none).
-TestVersionBlock ProgramVersionBlock(std::vector<uint16_t> translationWords = {0x04E4, 0x0409},
+TestVersionBlock ProgramVersionBlock(const std::vector<uint16_t>& translationWords = {0x04E4,
+                                                                                      0x0409},
                                      std::vector<TestVersionBlock> extraStrings = {});
 inline constexpr std::u16string_view ProgramCopyright = u"Copyright \u00A9 1995 Vantrel \u20AC";
 inline constexpr std::string_view ProgramCopyrightCp1252 = "Copyright \xA9 1995 Vantrel \x80";
