@@ -7,7 +7,7 @@
 namespace node_pool {
 namespace {
 
-constexpr std::size_t ChunkSize = 64 * 1024;  // also the chunks' alignment
+constexpr std::size_t ChunkSize = std::size_t{64} * 1024;  // also the chunks' alignment
 constexpr std::size_t LineSize = 64;
 constexpr std::size_t LargestSlot = 1024;
 
@@ -109,7 +109,7 @@ void Release(void* block, std::size_t size) noexcept {
   if (--chunk->Used == 0) {
     if (chunk->HasRoom) Unlink(sizes, chunk);
     chunk->~Chunk();
-    ::operator delete (chunk, ChunkSize, std::align_val_t{ChunkSize});
+    ::operator delete (chunk, std::align_val_t{ChunkSize});
     --Chunks;
     return;
   }

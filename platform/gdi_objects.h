@@ -59,7 +59,8 @@ class TFontImpl {
   // The same up to the terminating zero, with one test a character.
   TSize ExtentOf(const char* text) const {
     int width = 0;
-    for (auto* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c) width += Advance(*c);
+    for (const auto* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c)
+      width += Advance(*c);
     return {width, Height};
   }
   int Advance(unsigned char c) const { return Advances[c]; }

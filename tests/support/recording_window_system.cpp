@@ -446,7 +446,6 @@ void RecordingWindowSystem::RunModal(HWND) {}
 
 void RecordingWindowSystem::EndModal(HWND) {}
 
-
 void RecordingWindowSystem::RegisterDialogLibrary(const ResourceFile&) {}
 
 void RecordingWindowSystem::UnregisterDialogLibrary() {}

@@ -103,7 +103,7 @@ void ProgramTour::Take(const TourShot& shot, const QString& path) {
 
 // The whole window, or only the shot's control.
 QImage ProgramTour::Picture(const TourShot& shot, HWND window, QWidget& widget) const {
-  const QImage whole = widget.grab().toImage();
+  QImage whole = widget.grab().toImage();
   if (!shot.Control) return whole;
   const QWidget* control = WindowWidget(System, System.GetDlgItem(window, *shot.Control));
   if (control == nullptr) throw std::runtime_error("the window has no such control");

@@ -43,6 +43,7 @@ ReadLine Read(QAccessibleInterface* line) {
 
 std::vector<ReadLine> ReadLines(QAccessibleInterface* tree) {
   std::vector<ReadLine> lines;
+  lines.reserve(tree->childCount());
   for (int i = 0; i < tree->childCount(); ++i) lines.push_back(Read(tree->child(i)));
   return lines;
 }

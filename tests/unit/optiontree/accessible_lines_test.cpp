@@ -36,6 +36,7 @@ struct ReadableTree {
   }
   std::vector<std::string> Names() {
     std::vector<std::string> names;
+    names.reserve(Reader().ItemCount());
     for (int i = 0; i < Reader().ItemCount(); ++i) names.push_back(Reader().Item(i).Name);
     return names;
   }

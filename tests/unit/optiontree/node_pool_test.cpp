@@ -64,6 +64,7 @@ TEST(NodePoolTest, LiveNodesNeverShareMemory) {
     if (i % 4 == 1) nodes.erase(nodes.begin() + i / 2);  // frees slots amid live ones
   }
   std::vector<std::uintptr_t> places;
+  places.reserve(nodes.size());
   for (const auto& node : nodes) places.push_back(reinterpret_cast<std::uintptr_t>(node.get()));
   std::sort(places.begin(), places.end());
   for (size_t i = 1; i < places.size(); ++i)

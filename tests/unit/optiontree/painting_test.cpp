@@ -245,6 +245,7 @@ TEST(PaintingTest, ScrolledSidewaysEachPartIsDrawnWhereTheTreeReportsIt) {
     TDC dc(&surface);
     h.tree->PaintNode(dc, node);
     std::vector<Picture> pictures;
+    pictures.reserve(parts.size());
     for (const auto& [name, part] : parts)
       pictures.push_back(surface.Picture(PartRect(*h.tree, part, node), Legend));
     return pictures;
