@@ -109,7 +109,7 @@ void Release(void* block, std::size_t size) noexcept {
   if (--chunk->Used == 0) {
     if (chunk->HasRoom) Unlink(sizes, chunk);
     chunk->~Chunk();
-    ::operator delete (chunk, std::align_val_t{ChunkSize});
+    ::operator delete (chunk, ChunkSize, std::align_val_t{ChunkSize});
     --Chunks;
     return;
   }
