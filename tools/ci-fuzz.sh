@@ -28,8 +28,16 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$dir/artifacts"
 rm -rf "$dir/fuzz-work"
 
-# Coverage as libFuzzer reports it in a log line: "... cov: 1234 ...".
-coverage() { sed -n 's/.* \(INITED\|DONE\) .*cov: \([0-9]*\).*/\2/p' "$1" | "$2" -n 1; }
+# How much a run's coverage grew in the last third of its inputs, from
+# libFuzzer's status lines ("#<inputs> ... cov: <edges> ..."): a target
+# still finding new edges late in its run gets more time.
+late_growth() {
+  awk '/^#[0-9]+\t/ && /cov: / {
+         n[k] = substr($1, 2) + 0; match($0, /cov: [0-9]+/); c[k] = substr($0, RSTART + 5, RLENGTH - 5) + 0; k++ }
+       END { if (k == 0) { print 0; exit } base = c[0]
+             for (i = 0; i < k; i++) if (n[i] <= n[k - 1] * 2 / 3) base = c[i]
+             print c[k - 1] - base }' "$1"
+}
 
 # One run of a target for some seconds; its new inputs go to a scratch
 # folder, the committed seeds stay as they are. Writes <log>.status.
@@ -46,7 +54,7 @@ fuzz_once() {
   fi
 }
 
-declare -A executions grown
+declare -A executions
 failed=()
 spent=0
 round=1
@@ -80,16 +88,15 @@ while [ ${#targets[@]} -ne 0 ] && [ "$spent" -lt "$budget" ]; do
     fi
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     executions[$name]=$((${executions[$name]:-0} + ${runs:-0}))
-    gain=$(($(coverage "$log" tail) - $(coverage "$log" head)))
-    grown[$name]=$((${grown[$name]:-0} + gain))
-    echo "fuzz_$name: ${runs:-?} executions in ${seconds}s ($((${runs:-0} / seconds))/s), coverage +$gain"
-    [ "$gain" -gt 0 ] && next+=("$name")
+    gain=$(late_growth "$log")
+    echo "fuzz_$name: ${runs:-?} executions in ${seconds}s ($((${runs:-0} / seconds))/s), coverage +$gain in its last third"
+    if [ "$gain" -gt 0 ]; then next+=("$name"); fi
   done
   targets=("${next[@]+"${next[@]}"}")
   round=$((round + 1))
 done
 for name in "${!executions[@]}"; do
-  echo "fuzz_$name: ${executions[$name]} executions in all, coverage +${grown[$name]} after its seeds"
+  echo "fuzz_$name: ${executions[$name]} executions in all"
 done | sort
 if [ ${#failed[@]} -ne 0 ]; then
   echo "Fuzz targets that failed: ${failed[*]}; their inputs are in fuzz/corpus/<target>/finding-*" >&2
