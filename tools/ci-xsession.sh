@@ -29,7 +29,7 @@ rss_growth_mb=60
 tools/install-deps.sh clang libclang-rt-14-dev xvfb openbox x11-utils python3 python3-xlib
 dir=build-ci-sanitize
 tools/build.sh "$dir" -DZORVEX_SANITIZE=ON
-out="$dir/xsession"
+out="$dir/xsession/seed-$seed"
 rm -rf "$out" && mkdir -p "$out"
 echo "X session seed: $seed (replay: tools/ci-xsession.sh --seed $seed --seconds $seconds)"
 
