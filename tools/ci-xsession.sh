@@ -7,12 +7,13 @@
 # code other than 0 and resident memory growing after warm-up beyond the
 # bound. Prints the seed; the same seed replays the same choices.
 #   tools/ci-xsession.sh [--seed N] [--seconds S] [--display :N]
-# Without --display, Xvfb picks a free display number itself.
+# Without --display (or ZORVEX_XSESSION_DISPLAY), Xvfb picks a free display
+# number itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seed=$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')
 seconds=60
-display=""
+display=${ZORVEX_XSESSION_DISPLAY:-}
 while [ $# -gt 0 ]; do
   case $1 in
     --seed) seed=$2; shift 2 ;;
