@@ -22,10 +22,10 @@ while [ $# -gt 0 ]; do
     *) echo "usage: $0 [--seed N] [--seconds S] [--display :N]" >&2; exit 2 ;;
   esac
 done
-# Measured: about 110 MB after warm-up and at most 20 MB more by the end of a
-# minute, the sanitizers' quarantine filling included; anything beyond this
-# is memory the program keeps piling up.
-rss_growth_mb=60
+# Measured over four seeds: 87 to 102 MB once warm, then at most 7 MB more
+# by the end of the minute; growth beyond this bound is memory the program
+# keeps piling up.
+rss_growth_mb=40
 
 tools/install-deps.sh clang libclang-rt-14-dev xvfb openbox x11-utils python3 python3-xlib
 dir=build-ci-sanitize
