@@ -74,6 +74,7 @@ class Session:
         self.rss = []  # (seconds into the run, kB)
         self.start = time.monotonic()
         self.pings = []
+        self.warm_until = None  # seconds into the run when every item was chosen once
 
     # ---- the program's windows
 
@@ -353,7 +354,6 @@ class Session:
             if not self.alive() or time.monotonic() > self.start + 60:
                 raise Gone()
             time.sleep(0.2)
-        self.warm_until = None
         while time.monotonic() < deadline:
             self.probe()
             r = None
@@ -362,7 +362,11 @@ class Session:
                 r = self.rect(w)
             if w is None or r is None:
                 # Focus is elsewhere or changing: put it back on the frame.
-                self.click(*self.point_in(self.rect(self.frame()), (0.4, 0.9), (0.5, 0.9)))
+                frame = self.frame()
+                place = self.rect(frame) if frame is not None else None
+                if place is None:
+                    raise Gone()
+                self.click(*self.point_in(place, (0.4, 0.9), (0.5, 0.9)))
                 continue
             if self.title(w) == FRAME_TITLE:
                 if schedule:
