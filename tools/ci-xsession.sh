@@ -74,7 +74,7 @@ failures=()
 # The leak check at exit takes a while under the sanitizers.
 for _ in $(seq 300); do kill -0 "$program" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$program" 2>/dev/null; then
-  failures+=("the program did not exit after Alt+F4")
+  failures+=("the program was still running 60 s after the input ended")
   kill -ABRT "$program" 2>/dev/null || true
 fi
 code=0
