@@ -33,8 +33,7 @@ void NodeList::DeleteAll() {
   TOptNode* node = FirstNode;
   while (node != nullptr) {
     TOptNode* next = node->Next;
-    node->DeleteChildren();
-    delete node;
+    DeleteBranch(node);
     node = next;
   }
   Reset();

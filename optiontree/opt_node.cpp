@@ -31,7 +31,10 @@ TOptNode::TOptNode(const char* text, int16_t exclusive, int16_t expanded, int16_
 TOptNode::~TOptNode() { Children.Reset(); }
 
 bool TOptNode::AddChild(TOptNode* child) {
-  if (!Children.Append(child)) return false;
+  if (!Children.Append(child)) {
+    DeleteBranch(child);
+    return false;
+  }
   child->Parent = this;
   return true;
 }
@@ -39,3 +42,8 @@ bool TOptNode::AddChild(TOptNode* child) {
 void TOptNode::InitChildren() { Children.Reset(); }
 
 void TOptNode::DeleteChildren() { Children.DeleteAll(); }
+
+void DeleteBranch(TOptNode* node) {
+  node->DeleteChildren();
+  delete node;
+}

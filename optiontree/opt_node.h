@@ -38,7 +38,9 @@ class TOptNode {
     node_pool::Release(block, size);
   }
 
-  // Appends to Children and, on success, becomes the child's Parent.
+  // Appends to Children and becomes the child's Parent. The node takes the
+  // child in any case: a full list refuses it (false) and deletes it with its
+  // descendants, so that a refused child is never left without an owner.
   bool AddChild(TOptNode* child);
   void InitChildren();
   void DeleteChildren();
@@ -70,6 +72,9 @@ class TOptNode {
  private:
   TOptNode(const char* text, int16_t exclusive, int16_t expanded, int16_t checked, int16_t kind);
 };
+
+// Deletes the node with all its descendants, children before parents.
+void DeleteBranch(TOptNode* node);
 
 inline int16_t TOptNode::Depth() const {
   int64_t depth = 0;  // wider than the result, which saturates

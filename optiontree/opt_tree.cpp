@@ -40,7 +40,11 @@ TOptTree::~TOptTree() = default;
 
 void TOptTree::InitRoots() { Roots.Reset(); }
 
-bool TOptTree::AddRoot(TOptNode* node) { return Roots.Append(node); }
+bool TOptTree::AddRoot(TOptNode* node) {
+  if (Roots.Append(node)) return true;
+  DeleteBranch(node);
+  return false;
+}
 
 void TOptTree::Clear() {
   Roots.DeleteAll();

@@ -47,6 +47,8 @@ class TOptTree : public TWindow {
 
   // The node tree.
   void InitRoots();
+  // Takes the node in any case: a full root list refuses it (false) and
+  // deletes it with its descendants.
   bool AddRoot(TOptNode* node);
   // Deletes every node and forgets every line, width and pointer into them.
   void Clear();

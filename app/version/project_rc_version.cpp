@@ -1,6 +1,7 @@
 #include "app/version/project_rc_version.h"
 
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -69,6 +70,9 @@ bool ProjectRCVersion::QueryString(const char* key, const char*& text) const {
   void* value = nullptr;
   UINT length = 0;
   if (!Operations.VerQueryValue(VersionData.get(), path, &value, &length)) return false;
+  // A text value always ends inside its length; a binary one is text only
+  // when it holds its own terminator, else reading it would run on past it.
+  if (std::memchr(value, 0, length) == nullptr) return false;
   text = static_cast<const char*>(value);
   return true;
 }

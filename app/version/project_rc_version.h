@@ -19,7 +19,8 @@ class ProjectRCVersion {
 
   // True with text pointing into the reader's copy of the resource, valid
   // while the reader lives; false, text unchanged, when there is no version
-  // data or no such key.
+  // data, no such key, or a binary value without a terminator of its own
+  // (a binary value with one reads up to it).
   bool GetProductName(const char*& text) const;
   bool GetProductVersion(const char*& text) const;
   bool GetLegalCopyright(const char*& text) const;

@@ -16,13 +16,14 @@ struct Landing {
   TOptNode* Node = nullptr;
 };
 
+using Lines = std::vector<TOptNode*>;
+
 // Where a click lands, worked out from the lines found from the links and
 // the rectangles that painting uses: the label first, then an active node's
 // box, then a group's button.
-Landing WhereClickLands(const TreeWorld& world, TPoint point) {
+Landing WhereClickLands(const TreeWorld& world, const Lines& lines, TPoint point) {
   const TOptTree& tree = world.Tree();
   if (!world.Ws().GetClientRect(tree.HWindow).Contains(point) || tree.LineHeight <= 0) return {};
-  const std::vector<TOptNode*> lines = DisplayOrder(tree);
   const int64_t line = int64_t{tree.TopLine} + point.y / tree.LineHeight;
   if (line < 0 || line >= static_cast<int64_t>(lines.size())) return {};
   TOptNode* node = lines[static_cast<size_t>(line)];
@@ -55,8 +56,8 @@ struct Before {
   int16_t LeftOffset;
 };
 
-Finding CheckClick(const TreeWorld& world, const Before& before, const Landing& landing,
-                   bool expandedBefore) {
+Finding CheckClick(const TreeWorld& world, const Lines& lines, const Before& before,
+                   const Landing& landing, bool expandedBefore) {
   const CountingTree& tree = world.Tree();
   const int checkReports = tree.CheckReports - before.CheckReports;
   const int expectedReports = landing.Code == HitBox ? 1 : 0;
@@ -66,7 +67,6 @@ Finding CheckClick(const TreeWorld& world, const Before& before, const Landing& 
   const TOptNode* selected = landing.Code == HitNothing ? before.Selected : landing.Node;
   if (tree.Selected != selected) return std::string("the click selected the wrong node");
   if (landing.Code == HitBox) {
-    const std::vector<TOptNode*> lines = DisplayOrder(tree);
     if (std::any_of(lines.begin(), lines.end(), [](const TOptNode* n) { return n->Changed != 0; }))
       return std::string("a visible node is still marked Changed after a box click");
   }
@@ -87,22 +87,27 @@ Finding CheckScroll(const TOptTree& tree, const Before& before, const TreeEvent&
   return std::nullopt;
 }
 
-// Sends the event and checks its own effects.
-Finding SendAndCheck(TreeWorld& world, const TreeEvent& event) {
+// Sends the event, finds the lines anew and checks the event's own effects;
+// lines holds those before the event on the way in.
+Finding SendAndCheck(TreeWorld& world, const TreeEvent& event, Lines& lines) {
   CountingTree& tree = world.Tree();
   const Before before(tree);
+  const auto send = [&] {
+    Send(world, event);
+    lines = DisplayOrder(tree);
+  };
   switch (event.Kind) {
     case EventKind::Click: {
-      const Landing landing = WhereClickLands(world, event.Point);
+      const Landing landing = WhereClickLands(world, lines, event.Point);
       const bool expanded = landing.Node != nullptr && landing.Node->Expanded != 0;
-      Send(world, event);
-      return CheckClick(world, before, landing, expanded);
+      send();
+      return CheckClick(world, lines, before, landing, expanded);
     }
     case EventKind::VScroll:
-    case EventKind::HScroll: Send(world, event); return CheckScroll(tree, before, event);
+    case EventKind::HScroll: send(); return CheckScroll(tree, before, event);
     case EventKind::ToggleExpand: {
       const bool expanded = event.Node->Expanded != 0;
-      Send(world, event);
+      send();
       if ((event.Node->Expanded != 0) == expanded) return std::string("the request did not toggle");
       return std::nullopt;
     }
@@ -113,13 +118,14 @@ Finding SendAndCheck(TreeWorld& world, const TreeEvent& event) {
 }  // namespace
 
 std::optional<std::string> RunEvents(TreeWorld& world, ChoiceSource& choices, int maxEvents) {
-  const TreeInvariants invariants(world.Tree());
-  if (Finding broken = invariants.Check(world)) return "before any event: " + *broken;
+  TreeInvariants invariants(world.Tree());
+  TreeWalk walk{DisplayOrder(world.Tree()), AllNodes(world.Tree())};
+  if (Finding broken = invariants.Check(world, walk.Lines)) return "before any event: " + *broken;
   for (int i = 0; i < maxEvents; ++i) {
-    const TreeEvent event = NextEvent(world, choices);
+    const TreeEvent event = NextEvent(world, walk, choices);
     if (choices.Exhausted()) break;
-    Finding broken = SendAndCheck(world, event);
-    if (!broken) broken = invariants.Check(world);
+    Finding broken = SendAndCheck(world, event, walk.Lines);
+    if (!broken) broken = invariants.Check(world, walk.Lines);
     if (broken)
       return "after event " + std::to_string(i) + " (" + Describe(event) + "): " + *broken;
   }

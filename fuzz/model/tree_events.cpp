@@ -32,9 +32,9 @@ size_t AimedLine(const TOptTree& tree, size_t lineCount, ChoiceSource& choices) 
   return static_cast<size_t>(std::clamp(line, 0, static_cast<int>(count) - 1));
 }
 
-TPoint AimedPoint(const TreeWorld& world, ChoiceSource& choices) {
+TPoint AimedPoint(const TreeWorld& world, const TreeWalk& walk, ChoiceSource& choices) {
   const TOptTree& tree = world.Tree();
-  const std::vector<TOptNode*> lines = DisplayOrder(tree);
+  const std::vector<TOptNode*>& lines = walk.Lines;
   if (lines.empty()) return {0, 0};
   const TOptNode* node = lines[AimedLine(tree, lines.size(), choices)];
   TRect part;
@@ -49,10 +49,10 @@ TPoint AimedPoint(const TreeWorld& world, ChoiceSource& choices) {
   return {NearSpan(choices, part.left, part.right), NearSpan(choices, part.top, part.bottom)};
 }
 
-TPoint ClickPoint(const TreeWorld& world, ChoiceSource& choices) {
+TPoint ClickPoint(const TreeWorld& world, const TreeWalk& walk, ChoiceSource& choices) {
   switch (choices.Below(4)) {
     case 0:
-    case 1: return AimedPoint(world, choices);
+    case 1: return AimedPoint(world, walk, choices);
     case 2: {
       const TRect client = world.Ws().GetClientRect(world.Tree().HWindow);
       constexpr int margin = 20;
@@ -84,8 +84,8 @@ int16_t Thumb(const TreeWorld& world, ChoiceSource& choices, EventKind kind) {
   return static_cast<int16_t>(static_cast<int>(choices.Below(static_cast<uint32_t>(end) + 3)) - 1);
 }
 
-TOptNode* AnyNode(const TreeWorld& world, ChoiceSource& choices) {
-  const std::vector<TOptNode*> nodes = AllNodes(world.Tree());
+TOptNode* AnyNode(const TreeWalk& walk, ChoiceSource& choices) {
+  const std::vector<TOptNode*>& nodes = walk.Nodes;
   return nodes.empty() ? nullptr : nodes[choices.Below(static_cast<uint32_t>(nodes.size()))];
 }
 
@@ -100,13 +100,13 @@ const char* KindName(EventKind kind) {
 
 }  // namespace
 
-TreeEvent NextEvent(const TreeWorld& world, ChoiceSource& choices) {
+TreeEvent NextEvent(const TreeWorld& world, const TreeWalk& walk, ChoiceSource& choices) {
   TreeEvent event;
   const uint32_t pick = choices.Below(10);
   if (pick < 5) {
     // A message carries 16-bit coordinates: a point aimed far outside
     // arrives wrapped, and the event holds it as it arrives.
-    const TPoint aimed = ClickPoint(world, choices);
+    const TPoint aimed = ClickPoint(world, walk, choices);
     event.Point = {static_cast<int16_t>(aimed.x), static_cast<int16_t>(aimed.y)};
   } else if (pick < 8) {
     event.Kind = pick == 5 ? EventKind::HScroll : EventKind::VScroll;
@@ -114,7 +114,7 @@ TreeEvent NextEvent(const TreeWorld& world, ChoiceSource& choices) {
     event.Thumb = Thumb(world, choices, event.Kind);
   } else {
     event.Kind = EventKind::ToggleExpand;
-    event.Node = AnyNode(world, choices);
+    event.Node = AnyNode(walk, choices);
     if (event.Node == nullptr) event.Kind = EventKind::VScroll;  // nothing to expand
   }
   return event;

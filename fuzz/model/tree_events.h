@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fuzz/model/choice_source.h"
 #include "fuzz/model/tree_world.h"
@@ -20,7 +21,14 @@ struct TreeEvent {
   TOptNode* Node = nullptr;  // ToggleExpand
 };
 
-TreeEvent NextEvent(const TreeWorld& world, ChoiceSource& choices);
+// The tree's lines and nodes as the last event left them, walked once for
+// everything that looks at them.
+struct TreeWalk {
+  std::vector<TOptNode*> Lines;  // DisplayOrder
+  std::vector<TOptNode*> Nodes;  // AllNodes, which no event changes
+};
+
+TreeEvent NextEvent(const TreeWorld& world, const TreeWalk& walk, ChoiceSource& choices);
 // Delivers the event as the window system would: clicks and scrolls as
 // messages to the tree's window, requests as calls.
 void Send(TreeWorld& world, const TreeEvent& event);

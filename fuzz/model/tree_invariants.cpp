@@ -20,7 +20,7 @@ std::string Numbers(int actual, int expected) {
 
 bool IsInert(const TOptNode* node) { return node->Kind == KindGreyed || node->Kind == KindNoBox; }
 
-Finding CheckLines(const TOptTree& tree, const std::vector<TOptNode*>& lines) {
+Finding CheckLines(const TOptTree& tree, const std::vector<TOptNode*>& lines, int16_t widest) {
   for (size_t i = 0; i < lines.size(); ++i) {
     // Lines beyond the 16-bit numbers all carry the last one.
     const int16_t expected = ClampToInt16(static_cast<int64_t>(i));
@@ -30,8 +30,6 @@ Finding CheckLines(const TOptTree& tree, const std::vector<TOptNode*>& lines) {
   }
   const int16_t count = ClampToInt16(static_cast<int64_t>(lines.size()));
   if (tree.LineCount != count) return "LineCount is " + Numbers(tree.LineCount, count);
-  int16_t widest = 0;
-  for (const TOptNode* node : lines) widest = std::max(widest, tree.RightEdge(node));
   if (tree.MaxWidth != widest) return "MaxWidth is " + Numbers(tree.MaxWidth, widest);
   return std::nullopt;
 }
@@ -62,22 +60,39 @@ Finding CheckScrollBar(const TreeWorld& world, int bar, int end, int position) {
 
 }  // namespace
 
-TreeInvariants::TreeInvariants(const TOptTree& tree) {
-  for (const TOptNode* node : AllNodes(tree))
+TreeInvariants::TreeInvariants(const TOptTree& tree) : Nodes(AllNodes(tree)) {
+  for (const TOptNode* node : Nodes)
     if (node->Children.Count() == 0 && IsInert(node)) InertLeafStates[node] = node->CheckState;
 }
 
-std::optional<std::string> TreeInvariants::Check(const TreeWorld& world) const {
+int16_t TreeInvariants::WidestLine(const TOptTree& tree, const std::vector<TOptNode*>& lines) {
+  const bool same = Measured && tree.LeftOffset == MeasuredOffset &&
+                    std::equal(lines.begin(), lines.end(), MeasuredLines.begin(),
+                               MeasuredLines.end(), [](const TOptNode* node, const LineKey& key) {
+                                 return node == key.Node && node->Kind == key.Kind;
+                               });
+  if (same) return MeasuredWidest;
+  MeasuredLines.clear();
+  MeasuredWidest = 0;
+  for (const TOptNode* node : lines) {
+    MeasuredLines.push_back({node, node->Kind});
+    MeasuredWidest = std::max(MeasuredWidest, tree.RightEdge(node));
+  }
+  MeasuredOffset = tree.LeftOffset;
+  Measured = true;
+  return MeasuredWidest;
+}
+
+std::optional<std::string> TreeInvariants::Check(const TreeWorld& world,
+                                                 const std::vector<TOptNode*>& lines) {
   const TOptTree& tree = world.Tree();
-  const std::vector<TOptNode*> lines = DisplayOrder(tree);
-  if (Finding broken = CheckLines(tree, lines)) return broken;
+  if (Finding broken = CheckLines(tree, lines, WidestLine(tree, lines))) return broken;
   if (Finding broken = CheckView(tree, lines)) return broken;
   if (Finding broken = CheckScrollBar(world, SB_VERT, tree.LineCount, tree.TopLine)) return broken;
   if (Finding broken = CheckScrollBar(world, SB_HORZ, tree.MaxWidth, tree.LeftOffset))
     return broken;
 
-  const std::vector<TOptNode*> nodes = AllNodes(tree);
-  for (const TOptNode* node : nodes) {
+  for (const TOptNode* node : Nodes) {
     if (node->Children.Count() != 0) {
       if (node->CheckState != node->ComputeState())
         return "group " + Name(node) + " shows " + Numbers(node->CheckState, node->ComputeState());
@@ -90,7 +105,7 @@ std::optional<std::string> TreeInvariants::Check(const TreeWorld& world) const {
   }
 
   if (tree.Selected != nullptr &&
-      std::find(nodes.begin(), nodes.end(), tree.Selected) == nodes.end())
+      std::find(Nodes.begin(), Nodes.end(), tree.Selected) == Nodes.end())
     return std::string("Selected is no node of the tree");
   if (world.Ws().Cursor() != RecordingWindowSystem::CursorHandle(IDC_ARROW))
     return std::string("the wait cursor stayed");

@@ -24,17 +24,35 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "fuzz/model/tree_world.h"
 
 class TreeInvariants {
  public:
-  // Notes the states that the greyed and box-less leaves were built with.
+  // Notes the nodes, which no event adds or removes, and the states that
+  // the greyed and box-less leaves were built with.
   explicit TreeInvariants(const TOptTree& tree);
 
-  // The first invariant that does not hold, or nothing.
-  std::optional<std::string> Check(const TreeWorld& world) const;
+  // The first invariant that does not hold, or nothing; lines are the
+  // visible nodes as DisplayOrder finds them.
+  std::optional<std::string> Check(const TreeWorld& world, const std::vector<TOptNode*>& lines);
 
  private:
+  // What a line's RightEdge depends on besides the tree's fixed settings.
+  struct LineKey {
+    const TOptNode* Node;
+    int16_t Kind;
+  };
+
+  // The largest RightEdge of the lines, measured again only when a line or
+  // the horizontal offset differs from the last time.
+  int16_t WidestLine(const TOptTree& tree, const std::vector<TOptNode*>& lines);
+
+  std::vector<TOptNode*> Nodes;
   std::unordered_map<const TOptNode*, int16_t> InertLeafStates;
+  std::vector<LineKey> MeasuredLines;
+  int16_t MeasuredOffset = 0;
+  int16_t MeasuredWidest = 0;
+  bool Measured = false;
 };

@@ -24,6 +24,8 @@ WorldSettings RandomWorldSettings(ChoiceSource& choices) {
 }
 
 TreeWorld::TreeWorld(const WorldSettings& settings) : Placeholder(settings.Placeholder) {
+  // The checks look at the control's state, never at the log or the pixels.
+  Recording.KeepStateOnly();
   Recording.SetDialogBaseUnits(8, settings.BaseUnitHeight);
   Dialog.Attr.Style = WS_POPUP | WS_VISIBLE;
   Dialog.Attr.W = Placeholder.right + 20;

@@ -3,10 +3,13 @@
 // fit, with rows or palettes cut short.
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "fuzz/seeds/seed_set.h"
 #include "fuzz/support/byte_writer.h"
+#include "platform/resources/dib_image.h"
 #include "platform/resources/resource_file.h"
 
 namespace {
@@ -87,6 +90,21 @@ void AddDibSeeds(SeedSet& seeds, const ResourceFile& program) {
         s.BitCount = 24;
         s.ColorsUsed = 0xFFFFFFFF;
       })));
+  // 1-bit pictures with all their rows, on either side of the size bound.
+  for (const int32_t width : {MaxImageSide, MaxImageSide + 1})
+    add("width-" + std::to_string(width) + "-whole", Dib(Shape([width](DibShape& s) {
+          s.Width = width;
+          s.Height = 2;
+          s.BitCount = 1;
+          s.PixelBytes = 2 * (static_cast<size_t>(width) + 31) / 32 * 4;
+        })));
+  for (const int32_t height : {MaxImageSide, MaxImageSide + 1, -MaxImageSide - 1})
+    add("height-" + std::to_string(height) + "-whole", Dib(Shape([height](DibShape& s) {
+          s.Width = 1;
+          s.Height = height;
+          s.BitCount = 1;
+          s.PixelBytes = 4 * static_cast<size_t>(std::abs(height));
+        })));
   add("icon-height-odd", Dib(Shape([](DibShape& s) { s.Height = 3; })));
   add("icon-mask-cut", Dib(Shape([](DibShape& s) {
         s.Height = 4;

@@ -156,6 +156,38 @@ void AddDialogSeeds(SeedSet& seeds, const ResourceFile& program) {
     Add(seeds, target, name, item.Data());
   }
 
+  constexpr size_t WidthField = 14, HeightField = 16;
+  Add(seeds, target, "window-7fff-by-7fff",
+      WithWordAt(WithWordAt(dlgtest, WidthField, 0x7FFF), HeightField, 0x7FFF));
+  Add(seeds, target, "window-width-negative-7fff", WithWordAt(dlgtest, WidthField, 0x8001));
+  // A font and one button, each at the largest size the words hold.
+  struct Largest {
+    const char* Name;
+    int16_t PointSize, ButtonX, ButtonWidth;
+  };
+  for (const Largest& k :
+       {Largest{"font-7fff-points", 0x7FFF, 1, 1},
+        Largest{"font-negative-7fff-points", -0x7FFF, 1, 1},
+        Largest{"control-7fff-wide", 8, 1, 0x7FFF}, Largest{"control-at-7fff", 8, 0x7FFF, 1}}) {
+    ByteWriter large;
+    DialogHeader(large, WS_POPUP | DS_SETFONT, 1);
+    large.U16(0);
+    large.U16(0);
+    large.Utf16z("");
+    large.U16(static_cast<uint16_t>(k.PointSize));
+    large.Utf16z("helv");
+    large.AlignTo(4);
+    large.U32(WS_CHILD | WS_VISIBLE);
+    large.U32(0);
+    for (const int16_t v : {k.ButtonX, int16_t{1}, k.ButtonWidth, int16_t{1}, int16_t{1}})
+      large.U16(static_cast<uint16_t>(v));
+    large.U16(0xFFFF);
+    large.U16(0x80);  // BUTTON
+    large.Utf16z("OK");
+    large.U16(0);
+    Add(seeds, target, k.Name, large.Data());
+  }
+
   ByteWriter marker;
   DialogHeader(marker, WS_POPUP, 1);
   marker.U16(0);

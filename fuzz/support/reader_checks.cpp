@@ -123,6 +123,8 @@ void CheckImage(const std::optional<RgbaImage>& image, size_t dataBytes, bool ma
   if (!image) return;
   const size_t pixels = static_cast<size_t>(image->Width) * static_cast<size_t>(image->Height);
   FuzzExpect(image->Width > 0 && image->Height > 0, "an image without size");
+  FuzzExpect(image->Width <= MaxImageSide && image->Height <= MaxImageSide,
+             "an image larger than any window shows");
   FuzzExpect(image->Pixels.size() == pixels, "an image whose pixels do not match its size");
   FuzzExpect(pixels <= MostPixelsPerByte * dataBytes, "more pixels than the data describes");
   const bool sound = std::all_of(image->Pixels.begin(), image->Pixels.end(), [&](Rgba p) {

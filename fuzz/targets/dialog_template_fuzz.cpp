@@ -1,9 +1,15 @@
 // Dialog templates: whatever the bytes, the header and the items read are
-// what the data holds, and no count is believed beyond it.
+// what the data holds, and no count is believed beyond it; a template the
+// dialog code accepts keeps its window and controls within the pixel bounds.
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
+#include "platform/dialogs/dialog_units.h"
 #include "platform/resources/dialog_template.h"
+#include "tests/support/recording_window_system.h"
 
 namespace {
 
@@ -14,6 +20,24 @@ constexpr size_t MinItemBytes = 4 + 4 + 5 * 2 + 2 + 2 + 2;
 // Each character of a text came from a 16-bit unit.
 size_t ItemBytes(const DialogItemTemplate& item) {
   return 2 * (item.WindowClass.Name().size() + item.Title.Name().size()) + item.CreationData.size();
+}
+
+bool WithinPixelBounds(int x, int y, int width, int height, TSize base) {
+  const TRect place = DialogUnitsToPixels(x, y, width, height, base);
+  return std::max({std::abs(place.left), std::abs(place.top), std::abs(place.right),
+                   std::abs(place.bottom)}) <= MaxTemplatePixels;
+}
+
+// The fonts of the recording window system are measured, never drawn.
+void CheckPixelBounds(const DialogTemplate& dialog) {
+  static RecordingWindowSystem system;
+  const WindowSystemScope scope(system);
+  const std::optional<TSize> base = BoundedTemplateBaseUnits(dialog);
+  if (!base) return;
+  bool within = WithinPixelBounds(dialog.X, dialog.Y, dialog.Width, dialog.Height, *base);
+  for (const DialogItemTemplate& item : dialog.Items)
+    within = within && WithinPixelBounds(item.X, item.Y, item.Width, item.Height, *base);
+  FuzzExpect(within, "a template accepted beyond the pixel bounds");
 }
 
 }  // namespace
@@ -30,4 +54,5 @@ void FuzzDialogTemplate(FuzzInput data) {
     static_cast<void>(item.ClassName());
   }
   FuzzExpect(bytes <= data.size(), "dialog texts longer than the data");
+  CheckPixelBounds(*dialog);
 }

@@ -11,9 +11,10 @@
 
 namespace {
 
-// As many as a randomized run has: longer inputs would slow the fuzzer down
-// more than they find.
-constexpr int MaxEvents = 100;
+// Half a randomized run: the fuzzer tries shorter inputs faster, and with
+// them reached the same coverage in a minute as with a hundred events; the
+// randomized unit test keeps its runs of a hundred.
+constexpr int MaxEvents = 50;
 
 }  // namespace
 

@@ -62,11 +62,11 @@ TDialog::~TDialog() {
 bool TDialog::Create() {
   if (HWindow) return true;
   const std::optional<DialogTemplate> dialog = LoadDialogTemplate(Resources, TemplateName);
-  if (!dialog)
+  const std::optional<TSize> base = dialog ? BoundedTemplateBaseUnits(*dialog) : std::nullopt;
+  if (!base)
     throw TXWindow("dialog " + NameOf(TemplateName) + " (no such template, or a damaged one)");
-  const TSize base = TemplateBaseUnits(*dialog);
-  CreateWindowFrom(*dialog, base);
-  CreateControls(*dialog, base);
+  CreateWindowFrom(*dialog, *base);
+  CreateControls(*dialog, *base);
   SetupWindow();
   if (!RunningModal && (dialog->Style & WS_VISIBLE)) ShowWindow(SW_SHOWNORMAL);
   return true;

@@ -28,8 +28,9 @@ class TDialog : public TWindow {
 
   // Creates the window and the template's controls in template order, then
   // runs SetupWindow; a modeless dialog is then shown if its template says
-  // WS_VISIBLE. Throws TXWindow for a missing or damaged template and for a
-  // window that cannot be made. A control of an unknown class is reported on
+  // WS_VISIBLE. Throws TXWindow for a missing or damaged template (one that
+  // cannot be read, or asks for more than the bounds of dialog_units.h) and
+  // for a window that cannot be made. A control of an unknown class is reported on
   // stderr and replaced by an empty static control with its id and place.
   bool Create() override;
   // Creates the dialog, runs it modally and destroys its window (CleanupWindow

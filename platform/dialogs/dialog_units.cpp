@@ -1,5 +1,6 @@
 #include "platform/dialogs/dialog_units.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/control_styles.h"
@@ -10,6 +11,21 @@ namespace {
 constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr int AlphabetLength = sizeof(Alphabet) - 1;
 
+bool UsesOwnFont(const DialogTemplate& dialog) {
+  return (dialog.Style & DS_SETFONT) != 0 && !dialog.FaceName.empty();
+}
+
+// The font's height in pixels, from its point size.
+int FontPixels(const DialogTemplate& dialog) {
+  return MulDiv(dialog.PointSize, TheWindowSystem().GetDeviceCaps(LOGPIXELSY), 72);
+}
+
+bool WithinTemplateBounds(const TRect& place) {
+  for (const int edge : {place.left, place.top, place.right, place.bottom})
+    if (std::abs(edge) > MaxTemplatePixels) return false;
+  return true;
+}
+
 }  // namespace
 
 TSize BaseUnitsOf(const TFontImpl& font) {
@@ -19,12 +35,12 @@ TSize BaseUnitsOf(const TFontImpl& font) {
 
 TSize TemplateBaseUnits(const DialogTemplate& dialog) {
   WindowSystem& system = TheWindowSystem();
-  if ((dialog.Style & DS_SETFONT) == 0 || dialog.FaceName.empty()) {
+  if (!UsesOwnFont(dialog)) {
     const DWORD units = system.GetDialogBaseUnits();
     return {LOWORD(units), HIWORD(units)};
   }
   LOGFONT logFont;
-  logFont.lfHeight = -MulDiv(dialog.PointSize, system.GetDeviceCaps(LOGPIXELSY), 72);
+  logFont.lfHeight = -FontPixels(dialog);
   logFont.lfWeight = FW_NORMAL;
   std::strncpy(logFont.lfFaceName, dialog.FaceName.c_str(), LF_FACESIZE - 1);
   return BaseUnitsOf(*system.CreateFontImpl(logFont));
@@ -34,4 +50,17 @@ TRect DialogUnitsToPixels(int x, int y, int width, int height, TSize base) {
   const int left = MulDiv(x, base.cx, 4);
   const int top = MulDiv(y, base.cy, 8);
   return {left, top, left + MulDiv(width, base.cx, 4), top + MulDiv(height, base.cy, 8)};
+}
+
+std::optional<TSize> BoundedTemplateBaseUnits(const DialogTemplate& dialog) {
+  if (UsesOwnFont(dialog) && std::abs(FontPixels(dialog)) > MaxTemplateFontPixels)
+    return std::nullopt;
+  const TSize base = TemplateBaseUnits(dialog);
+  if (!WithinTemplateBounds(
+          DialogUnitsToPixels(dialog.X, dialog.Y, dialog.Width, dialog.Height, base)))
+    return std::nullopt;
+  for (const DialogItemTemplate& item : dialog.Items)
+    if (!WithinTemplateBounds(DialogUnitsToPixels(item.X, item.Y, item.Width, item.Height, base)))
+      return std::nullopt;
+  return base;
 }

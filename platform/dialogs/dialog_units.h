@@ -3,6 +3,8 @@
 // character width, vertically an eighth of its height. A template's
 // coordinates are in these units; its windows are made in pixels.
 
+#include <optional>
+
 #include "platform/gdi_objects.h"
 #include "platform/geometry.h"
 #include "platform/resources/dialog_template.h"
@@ -15,3 +17,17 @@ TSize BaseUnitsOf(const TFontImpl& font);
 TSize TemplateBaseUnits(const DialogTemplate& dialog);
 // Each of x, y, width and height converted on its own, rounded.
 TRect DialogUnitsToPixels(int x, int y, int width, int height, TSize base);
+
+// What a template may ask for. Every edge of the window and of each control
+// lies within this many pixels of the origin: a few of the largest screens
+// (7680 x 4320) side by side, and a window buffer of at most 256 MB. The
+// window system's coordinates are 16-bit, well beyond the bound.
+constexpr int MaxTemplatePixels = 8192;
+// The template's font is at most this many pixels high: a few hundred, so
+// that a dialog's line of text fits on any screen.
+constexpr int MaxTemplateFontPixels = 512;
+// The template's base units when its font, its window and all its controls
+// keep within those bounds; nullopt for a template that asks for more,
+// which is as damaged as one that cannot be read. No font beyond the bound
+// is made.
+std::optional<TSize> BoundedTemplateBaseUnits(const DialogTemplate& dialog);

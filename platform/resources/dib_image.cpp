@@ -54,8 +54,9 @@ std::optional<DibHeader> ReadHeader(ByteReader& reader) {
   const uint32_t colorsUsed = reader.U32();
   if (!reader.Ok() || headerSize < InfoHeaderSize) return std::nullopt;
   reader.Skip(headerSize - (reader.Offset() - start));
-  const bool heightValid = height != 0 && height != INT32_MIN;
-  if (width <= 0 || !heightValid || compression != UncompressedRgb ||
+  const bool widthValid = width > 0 && width <= MaxImageSide;
+  const bool heightValid = height != 0 && height >= -MaxImageSide && height <= MaxImageSide;
+  if (!widthValid || !heightValid || compression != UncompressedRgb ||
       !SupportedBitCount(header.BitCount))
     return std::nullopt;
   header.Width = width;

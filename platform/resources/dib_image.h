@@ -28,13 +28,19 @@ struct RgbaImage {
   friend bool operator==(const RgbaImage&, const RgbaImage&) = default;
 };
 
+// A picture wider or taller than this many pixels is larger than any window
+// could show (a few of the largest screens side by side) and is damaged; its
+// pixels stay below 256 MB.
+constexpr int MaxImageSide = 8192;
+
 // The bitmap's pixels, all opaque; palette indices beyond the palette read as
 // black. nullopt for a compressed or unsupported format (bits per pixel other
-// than 1, 4, 8, 24), a size that is not positive, or data that ends early.
+// than 1, 4, 8, 24), a size that is not positive or beyond MaxImageSide, or
+// data that ends early.
 std::optional<RgbaImage> DecodeDib(std::span<const uint8_t> data);
 std::optional<RgbaImage> LoadBitmapImage(const ResourceFile& resources, const ResourceId& name);
 
 // An icon image: the header gives twice the icon's height, the colour (XOR)
 // bitmap is followed by a 1-bit AND mask, and a set mask bit makes the pixel
-// transparent.
+// transparent. The header's height keeps within MaxImageSide too.
 std::optional<RgbaImage> DecodeIconImage(std::span<const uint8_t> data);

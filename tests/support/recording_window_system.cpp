@@ -64,10 +64,18 @@ class RegionSurface : public DrawingSurface {
   std::vector<TRect> Region;
 };
 
+// Where no pixels are kept: the drawing calls arrive and go nowhere.
+class DiscardingSurface : public DrawingSurface {
+ public:
+  void FillRect(const TRect&, COLORREF) override {}
+  void SetPixel(int, int, COLORREF) override {}
+  void DrawText(int, int, std::string_view, const TFontImpl&, COLORREF) override {}
+};
+
 }  // namespace
 
 struct RecordingWindowSystem::Window {
-  Window(const CREATESTRUCT& cs, TWindow* object)
+  Window(const CREATESTRUCT& cs, TWindow* object, bool keepsPixels)
       : ClassName(cs.ClassName),
         Text(cs.Title),
         Parent(cs.Parent),
@@ -75,7 +83,8 @@ struct RecordingWindowSystem::Window {
         Style(cs.Style),
         Outer{cs.X, cs.Y, cs.X + cs.W, cs.Y + cs.H},
         Object(object),
-        Screen(std::clamp(cs.W, 0, MaxScreenSide), std::clamp(cs.H, 0, MaxScreenSide)) {}
+        Screen(keepsPixels ? std::clamp(cs.W, 0, MaxScreenSide) : 0,
+               keepsPixels ? std::clamp(cs.H, 0, MaxScreenSide) : 0) {}
 
   std::string ClassName;
   std::string Text;
@@ -100,6 +109,12 @@ RecordingWindowSystem::RecordingWindowSystem(int scrollBarThickness)
 
 RecordingWindowSystem::~RecordingWindowSystem() = default;
 
+void RecordingWindowSystem::KeepStateOnly() {
+  KeepsLog = false;
+  KeepsPixels = false;
+  Entries.clear();
+}
+
 RecordingWindowSystem::Window* RecordingWindowSystem::Find(HWND window) const {
   const auto it = Windows.find(KeyOf(window));
   return it == Windows.end() ? nullptr : it->second.get();
@@ -114,18 +129,20 @@ std::string RecordingWindowSystem::NameOf(HWND window) const {
 // ---- window management
 
 HWND RecordingWindowSystem::CreateWindowEx(const CREATESTRUCT& cs, TWindow* object) {
-  std::string entry = "CreateWindowEx(" + cs.ClassName + ", \"" + cs.Title + "\", " +
-                      Hex(cs.Style, 8) + ", " + Rect({cs.X, cs.Y, cs.W, cs.H}) +
-                      ", parent=" + NameOf(cs.Parent) + ", id=" + std::to_string(cs.Id) + ")";
+  const auto entry = [&](const std::string& made) {
+    return "CreateWindowEx(" + cs.ClassName + ", \"" + cs.Title + "\", " + Hex(cs.Style, 8) + ", " +
+           Rect({cs.X, cs.Y, cs.W, cs.H}) + ", parent=" + NameOf(cs.Parent) +
+           ", id=" + std::to_string(cs.Id) + ") -> " + made;
+  };
   if (cs.Parent != nullptr && Find(cs.Parent) == nullptr) {
-    Append(entry + " -> null");
+    Append([&] { return entry("null"); });
     return nullptr;
   }
   const uintptr_t key = NextKey++;
-  Windows.emplace(key, std::make_unique<Window>(cs, object));
+  Windows.emplace(key, std::make_unique<Window>(cs, object, KeepsPixels));
   Names[key] = NextName.empty() ? "w" + std::to_string(key) : std::move(NextName);
   NextName.clear();
-  Append(entry + " -> " + Names[key]);
+  Append([&] { return entry(Names[key]); });
   return HandleOf(key);
 }
 
@@ -162,7 +179,7 @@ void RecordingWindowSystem::Destroy(uintptr_t key) {
 }
 
 void RecordingWindowSystem::DestroyWindow(HWND window) {
-  Append("DestroyWindow(" + NameOf(window) + ")");
+  Append([&] { return "DestroyWindow(" + NameOf(window) + ")"; });
   if (Find(window) != nullptr) Destroy(KeyOf(window));
 }
 
@@ -174,23 +191,23 @@ TWindow* RecordingWindowSystem::GetWindowObject(HWND window) const {
 }
 
 void RecordingWindowSystem::ShowWindow(HWND window, int show) {
-  Append("ShowWindow(" + NameOf(window) + ", " + std::to_string(show) + ")");
+  Append([&] { return "ShowWindow(" + NameOf(window) + ", " + std::to_string(show) + ")"; });
   if (Window* w = Find(window)) w->Visible = show != SW_HIDE;
 }
 
 int RecordingWindowSystem::MessageBox(HWND owner, const char* text, const char* caption, UINT) {
-  Append("MessageBox(" + NameOf(owner) + ", " + caption + ", " + text + ")");
+  Append([&] { return "MessageBox(" + NameOf(owner) + ", " + caption + ", " + text + ")"; });
   return IDOK;
 }
 
 HWND RecordingWindowSystem::GetParent(HWND window) const {
-  Append("GetParent(" + NameOf(window) + ")");
+  Append([&] { return "GetParent(" + NameOf(window) + ")"; });
   const Window* w = Find(window);
   return w ? w->Parent : nullptr;
 }
 
 HWND RecordingWindowSystem::GetDlgItem(HWND parent, int id) const {
-  Append("GetDlgItem(" + NameOf(parent) + ", " + std::to_string(id) + ")");
+  Append([&] { return "GetDlgItem(" + NameOf(parent) + ", " + std::to_string(id) + ")"; });
   if (Find(parent) == nullptr) return nullptr;
   for (const auto& [key, w] : Windows)
     if (w->Parent == parent && w->Id == id) return HandleOf(key);
@@ -199,12 +216,12 @@ HWND RecordingWindowSystem::GetDlgItem(HWND parent, int id) const {
 
 void RecordingWindowSystem::SetWindowText(HWND window, const char* text) {
   const std::string value = text ? text : "";
-  Append("SetWindowText(" + NameOf(window) + ", \"" + value + "\")");
+  Append([&] { return "SetWindowText(" + NameOf(window) + ", \"" + value + "\")"; });
   if (Window* w = Find(window)) w->Text = value;
 }
 
 int RecordingWindowSystem::GetWindowText(HWND window, char* buffer, int size) const {
-  Append("GetWindowText(" + NameOf(window) + ", " + std::to_string(size) + ")");
+  Append([&] { return "GetWindowText(" + NameOf(window) + ", " + std::to_string(size) + ")"; });
   const Window* w = Find(window);
   if (buffer == nullptr || size <= 0) return 0;
   const std::string text = w ? w->Text : "";
@@ -224,7 +241,7 @@ TRect RecordingWindowSystem::ClientOf(const Window& w) const {
 }
 
 TRect RecordingWindowSystem::GetClientRect(HWND window) const {
-  Append("GetClientRect(" + NameOf(window) + ")");
+  Append([&] { return "GetClientRect(" + NameOf(window) + ")"; });
   const Window* w = Find(window);
   return w ? ClientOf(*w) : TRect{};
 }
@@ -242,7 +259,7 @@ TPoint RecordingWindowSystem::ClientOriginOnScreen(const Window& w) const {
 }
 
 TRect RecordingWindowSystem::GetWindowRect(HWND window) const {
-  Append("GetWindowRect(" + NameOf(window) + ")");
+  Append([&] { return "GetWindowRect(" + NameOf(window) + ")"; });
   const Window* w = Find(window);
   if (w == nullptr) return {};
   const Window* parent = Find(w->Parent);
@@ -251,8 +268,10 @@ TRect RecordingWindowSystem::GetWindowRect(HWND window) const {
 }
 
 TPoint RecordingWindowSystem::ScreenToClient(HWND window, TPoint screen) const {
-  Append("ScreenToClient(" + NameOf(window) + ", " + std::to_string(screen.x) + "," +
-         std::to_string(screen.y) + ")");
+  Append([&] {
+    return "ScreenToClient(" + NameOf(window) + ", " + std::to_string(screen.x) + "," +
+           std::to_string(screen.y) + ")";
+  });
   const Window* w = Find(window);
   if (w == nullptr) return screen;
   const TPoint origin = ClientOriginOnScreen(*w);
@@ -260,7 +279,7 @@ TPoint RecordingWindowSystem::ScreenToClient(HWND window, TPoint screen) const {
 }
 
 HWND RecordingWindowSystem::SetFocus(HWND window) {
-  Append("SetFocus(" + NameOf(window) + ")");
+  Append([&] { return "SetFocus(" + NameOf(window) + ")"; });
   const HWND previous = Focus;
   Focus = Find(window) ? window : nullptr;
   return previous;
@@ -269,8 +288,10 @@ HWND RecordingWindowSystem::SetFocus(HWND window) {
 HWND RecordingWindowSystem::GetFocus() const { return Focus; }
 
 LRESULT RecordingWindowSystem::SendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  Append("SendMessage(" + NameOf(window) + ", " + Hex(msg, 4) + ", " + Hex(wParam, 4) + ", " +
-         Hex(static_cast<uint32_t>(lParam), 8) + ")");
+  Append([&] {
+    return "SendMessage(" + NameOf(window) + ", " + Hex(msg, 4) + ", " + Hex(wParam, 4) + ", " +
+           Hex(static_cast<uint32_t>(lParam), 8) + ")";
+  });
   const Window* w = Find(window);
   return w && w->Object ? w->Object->HandleMessage(msg, wParam, lParam) : 0;
 }
@@ -278,8 +299,10 @@ LRESULT RecordingWindowSystem::SendMessage(HWND window, UINT msg, WPARAM wParam,
 // ---- invalidation and painting
 
 void RecordingWindowSystem::InvalidateRect(HWND window, const TRect* rect, bool erase) {
-  Append("InvalidateRect(" + NameOf(window) + ", " + (rect ? Rect(*rect) : "null") +
-         ", erase=" + (erase ? "1" : "0") + ")");
+  Append([&] {
+    return "InvalidateRect(" + NameOf(window) + ", " + (rect ? Rect(*rect) : "null") +
+           ", erase=" + (erase ? "1" : "0") + ")";
+  });
   Window* w = Find(window);
   if (w == nullptr) return;
   const TRect client = ClientOf(*w);
@@ -298,7 +321,7 @@ std::vector<RecordingWindowSystem::InvalidArea> RecordingWindowSystem::TakeRegio
 }
 
 void RecordingWindowSystem::UpdateWindow(HWND window) {
-  Append("UpdateWindow(" + NameOf(window) + ")");
+  Append([&] { return "UpdateWindow(" + NameOf(window) + ")"; });
   Window* w = Find(window);
   if (w == nullptr || w->Invalid.empty()) return;
   // A window without an object has nobody to paint it: erase and validate.
@@ -309,7 +332,7 @@ void RecordingWindowSystem::UpdateWindow(HWND window) {
 }
 
 std::unique_ptr<DrawingSurface> RecordingWindowSystem::BeginPaint(HWND window, PAINTSTRUCT& ps) {
-  Append("BeginPaint(" + NameOf(window) + ")");
+  Append([&] { return "BeginPaint(" + NameOf(window) + ")"; });
   Window* w = Find(window);
   if (w == nullptr) return nullptr;
   ++w->Paints;
@@ -326,37 +349,46 @@ std::unique_ptr<DrawingSurface> RecordingWindowSystem::BeginPaint(HWND window, P
   // The background is already erased, so the window need not erase it.
   ps.fErase = false;
   ps.rcPaint = bounds;
+  if (!KeepsPixels) return std::make_unique<DiscardingSurface>();
   return std::make_unique<RegionSurface>(w->Screen, std::move(region));
 }
 
 void RecordingWindowSystem::EndPaint(HWND window, const PAINTSTRUCT&) {
-  Append("EndPaint(" + NameOf(window) + ")");
+  Append([&] { return "EndPaint(" + NameOf(window) + ")"; });
 }
 
 void RecordingWindowSystem::ScrollWindow(HWND window, int dx, int dy) {
-  Append("ScrollWindow(" + NameOf(window) + ", " + std::to_string(dx) + ", " + std::to_string(dy) +
-         ")");
+  Append([&] {
+    return "ScrollWindow(" + NameOf(window) + ", " + std::to_string(dx) + ", " +
+           std::to_string(dy) + ")";
+  });
   Window* w = Find(window);
   if (w == nullptr) return;
   const TRect client = ClientOf(*w);
+  if (KeepsPixels) MovePixels(*w, client, dx, dy);
+  for (InvalidArea& area : w->Invalid) area.Rect = area.Rect.OffsetBy(dx, dy).Intersection(client);
+  std::erase_if(w->Invalid, [](const InvalidArea& area) { return area.Rect.IsEmpty(); });
+}
+
+void RecordingWindowSystem::MovePixels(Window& w, const TRect& client, int dx, int dy) {
   std::vector<COLORREF> before;
   for (int y = client.top; y < client.bottom; ++y)
-    for (int x = client.left; x < client.right; ++x) before.push_back(w->Screen.Pixel(x, y));
+    for (int x = client.left; x < client.right; ++x) before.push_back(w.Screen.Pixel(x, y));
   const auto at = [&](int x, int y) {
     return before[static_cast<size_t>(y - client.top) * client.Width() + (x - client.left)];
   };
   for (int y = client.top; y < client.bottom; ++y)
     for (int x = client.left; x < client.right; ++x)
-      if (client.Contains({x - dx, y - dy})) w->Screen.SetPixel(x, y, at(x - dx, y - dy));
-  for (InvalidArea& area : w->Invalid) area.Rect = area.Rect.OffsetBy(dx, dy).Intersection(client);
-  std::erase_if(w->Invalid, [](const InvalidArea& area) { return area.Rect.IsEmpty(); });
+      if (client.Contains({x - dx, y - dy})) w.Screen.SetPixel(x, y, at(x - dx, y - dy));
 }
 
 // ---- scroll bars, cursors, screen
 
 void RecordingWindowSystem::SetScrollRange(HWND window, int bar, int min, int max, bool redraw) {
-  Append("SetScrollRange(" + NameOf(window) + ", " + Bar(bar) + ", " + std::to_string(min) + ", " +
-         std::to_string(max) + ", redraw=" + (redraw ? "1" : "0") + ")");
+  Append([&] {
+    return "SetScrollRange(" + NameOf(window) + ", " + Bar(bar) + ", " + std::to_string(min) +
+           ", " + std::to_string(max) + ", redraw=" + (redraw ? "1" : "0") + ")";
+  });
   Window* w = Find(window);
   if (w == nullptr || (bar != SB_HORZ && bar != SB_VERT)) return;
   ScrollBar& b = w->Bars[bar];
@@ -366,8 +398,10 @@ void RecordingWindowSystem::SetScrollRange(HWND window, int bar, int min, int ma
 }
 
 void RecordingWindowSystem::SetScrollPos(HWND window, int bar, int pos, bool redraw) {
-  Append("SetScrollPos(" + NameOf(window) + ", " + Bar(bar) + ", " + std::to_string(pos) +
-         ", redraw=" + (redraw ? "1" : "0") + ")");
+  Append([&] {
+    return "SetScrollPos(" + NameOf(window) + ", " + Bar(bar) + ", " + std::to_string(pos) +
+           ", redraw=" + (redraw ? "1" : "0") + ")";
+  });
   Window* w = Find(window);
   if (w == nullptr || (bar != SB_HORZ && bar != SB_VERT)) return;
   ScrollBar& b = w->Bars[bar];
@@ -386,16 +420,18 @@ std::string RecordingWindowSystem::CursorName(HCURSOR cursor) const {
 }
 
 HCURSOR RecordingWindowSystem::LoadCursor(HINSTANCE, int id) {
-  Append("LoadCursor(" +
-         (id == IDC_WAIT    ? std::string("IDC_WAIT")
-          : id == IDC_ARROW ? std::string("IDC_ARROW")
-                            : std::to_string(id)) +
-         ")");
+  Append([&] {
+    return "LoadCursor(" +
+           (id == IDC_WAIT    ? std::string("IDC_WAIT")
+            : id == IDC_ARROW ? std::string("IDC_ARROW")
+                              : std::to_string(id)) +
+           ")";
+  });
   return CursorHandle(id);
 }
 
 HCURSOR RecordingWindowSystem::SetCursor(HCURSOR cursor) {
-  Append("SetCursor(" + CursorName(cursor) + ")");
+  Append([&] { return "SetCursor(" + CursorName(cursor) + ")"; });
   const HCURSOR previous = CurrentCursor;
   CurrentCursor = cursor;
   return previous;

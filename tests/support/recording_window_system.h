@@ -109,6 +109,11 @@ class RecordingWindowSystem : public WindowSystem {
   void RegisterDialogLibrary(const ResourceFile& resources) override;
   void UnregisterDialogLibrary() override;
 
+  // From now on keeps neither the log nor the pixels of the windows made
+  // later (they get an empty screen): for runs that check only the state of
+  // the windows and their objects, at a fraction of the cost.
+  void KeepStateOnly();
+
   // Settings (defaults: base units 8 x 16, 96 dpi, font cells 8 x 16,
   // white window, black window text).
   void SetDialogBaseUnits(int width, int height);
@@ -157,7 +162,12 @@ class RecordingWindowSystem : public WindowSystem {
   void Destroy(uintptr_t key);
   std::vector<InvalidArea> TakeRegion(Window& w);
   std::string CursorName(HCURSOR cursor) const;
-  void Append(std::string entry) const { Entries.push_back(std::move(entry)); }
+  void MovePixels(Window& w, const TRect& client, int dx, int dy);
+  // Makes the entry only when the log is kept.
+  template <class MakeEntry>
+  void Append(MakeEntry make) const {
+    if (KeepsLog) Entries.push_back(make());
+  }
 
   std::map<uintptr_t, std::unique_ptr<Window>> Windows;
   std::map<uintptr_t, std::string> Names;  // kept after destruction, for the log
@@ -174,4 +184,6 @@ class RecordingWindowSystem : public WindowSystem {
   std::vector<LOGFONT> Fonts;
   mutable std::vector<std::string> Entries;
   std::vector<std::string> Announced;
+  bool KeepsLog = true;
+  bool KeepsPixels = true;
 };

@@ -236,6 +236,52 @@ TEST_F(TemplateDialogTest, MissingAndDamagedTemplatesAreClearErrors) {
   }
 }
 
+// A template asking for a window, control or font larger than any screen
+// shows would have the window system allocate gigabytes: it is damaged.
+TEST_F(TemplateDialogTest, TemplatesAskingForMoreThanScreensShowAreDamaged) {
+  const auto messageOf = [](std::span<const uint8_t> bytes) {
+    const std::vector<uint8_t> res = ResWithDialog(7, bytes);
+    const ResourceFile resources(res);
+    TDialog dialog(nullptr, uint16_t{7}, resources);
+    try {
+      dialog.Create();
+    } catch (const TXWindow& error) {
+      return std::string(error.what());
+    }
+    return std::string("made");
+  };
+  const auto patched = [](std::vector<uint8_t> bytes, size_t offset, uint16_t value) {
+    bytes[offset] = static_cast<uint8_t>(value);
+    bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
+    return bytes;
+  };
+  const auto withControl = [](int16_t x, int16_t y, int16_t width, int16_t height) {
+    return DialogTemplateBytes("Big",
+                               {{"BUTTON", 1, "b", WS_CHILD | WS_VISIBLE, x, y, width, height}});
+  };
+  // Offsets in the template: the window's width and height, the point size
+  // after the caption "Big".
+  constexpr size_t Width = 14, Height = 16, PointSize = 30;
+  const std::vector<uint8_t> plain = withControl(10, 10, 40, 14);
+  ASSERT_EQ(messageOf(plain), "made");
+  const std::string damaged = messageOf(std::span(plain).first(20));
+  struct Case {
+    const char* What;
+    std::vector<uint8_t> Bytes;
+  };
+  for (const Case& c : {
+           Case{"window 0x7FFF x 0x7FFF", patched(patched(plain, Width, 0x7FFF), Height, 0x7FFF)},
+           Case{"window 0x7FFF high", patched(plain, Height, 0x7FFF)},
+           Case{"window -0x7FFF wide", patched(plain, Width, 0x8001)},
+           Case{"font of 0x7FFF points", patched(plain, PointSize, 0x7FFF)},
+           Case{"font of -0x7FFF points", patched(plain, PointSize, 0x8001)},
+           Case{"control 0x7FFF wide", withControl(0, 0, 0x7FFF, 14)},
+           Case{"control 0x7FFF high", withControl(0, 0, 40, 0x7FFF)},
+           Case{"control far outside", withControl(0x7FFF, 0x7FFF, 1, 1)},
+       })
+    EXPECT_EQ(messageOf(c.Bytes), damaged) << c.What;
+}
+
 // A control class of a library of custom controls.
 class Gauge : public CustomControl {
  public:

@@ -58,12 +58,26 @@ TEST(NodeListTest, AppendRefusesBeyondTheSixteenBitCount) {
   }
   TOptNode parent("p", 0, 1);
   parent.Children = list;
-  TOptNode extra("extra", 0, 0, KindActive);
-  EXPECT_FALSE(parent.AddChild(&extra));
-  EXPECT_EQ(extra.Parent, nullptr);
+  CountedNode* extra = Group("extra", {Item("extra child", 0)});
+  CountedNode::Destroyed.clear();
+  EXPECT_FALSE(parent.AddChild(extra));
+  // Refused and deleted with its child: nobody else owns it.
+  EXPECT_EQ(CountedNode::Destroyed, (std::vector<std::string>{"extra child", "extra"}));
   EXPECT_EQ(parent.Children.Count(), NodeList::Capacity);
   EXPECT_EQ(parent.Children.Last(), nodes.back().get());
   parent.Children.Reset();
+}
+
+TEST(OptTreeTest, AddRootDeletesTheNodeItRefuses) {
+  TreeHarness h;
+  h.tree->InitRoots();
+  for (int i = 0; i < NodeList::Capacity; ++i) ASSERT_TRUE(h.tree->AddRoot(Item("n", 0)));
+  const int live = CountedNode::Live;
+  CountedNode::Destroyed.clear();
+  EXPECT_FALSE(h.tree->AddRoot(Group("extra", {Item("extra child", 0)})));
+  EXPECT_EQ(CountedNode::Destroyed, (std::vector<std::string>{"extra child", "extra"}));
+  EXPECT_EQ(CountedNode::Live, live);
+  EXPECT_EQ(h.tree->Roots.Count(), NodeList::Capacity);
 }
 
 TEST(OptNodeTest, ConstructorsSetEveryField) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/resources/dib_image.h"
 #include "platform/resources/icon_group.h"
 #include "resources/resource_ids.h"
@@ -153,6 +155,34 @@ TEST(BitmapTest, UnsupportedOrImpossibleHeadersAreRejected) {
   // An icon image states twice its height and has no rows top down.
   EXPECT_FALSE(DecodeIconImage(Dib(1, 1, 8, 1, {0}, {0, 0, 0, 0, 0, 0, 0, 0})));
   EXPECT_FALSE(DecodeIconImage(Dib(1, -2, 8, 1, {0}, {0, 0, 0, 0, 0, 0, 0, 0})));
+}
+
+// Larger pictures than any window shows are damaged even when their rows are
+// all there: their pixels would take up to 32 times the bytes they come from.
+TEST(BitmapTest, SidesBeyondTheImageBoundAreRejectedWithAllTheirRows) {
+  const auto monochrome = [](int32_t width, int32_t height) {
+    const size_t stride = (static_cast<size_t>(width) + 31) / 32 * 4;
+    const size_t rows = static_cast<size_t>(std::abs(height));
+    return Dib(width, height, 1, 2, {0, 0xFFFFFF}, std::vector<uint8_t>(stride * rows, 0xFF));
+  };
+  struct Case {
+    int32_t Width, Height;
+    bool Decodes;
+  };
+  for (const Case& c : {Case{MaxImageSide, 1, true}, Case{MaxImageSide + 1, 1, false},
+                        Case{1, MaxImageSide, true}, Case{1, MaxImageSide + 1, false},
+                        Case{1, -MaxImageSide, true}, Case{1, -MaxImageSide - 1, false}}) {
+    const std::optional<RgbaImage> image = DecodeDib(monochrome(c.Width, c.Height));
+    EXPECT_EQ(image.has_value(), c.Decodes) << c.Width << " x " << c.Height;
+    if (image) {
+      EXPECT_EQ(image->Pixel(image->Width - 1, image->Height - 1), White);
+    }
+  }
+  // An icon's colour rows and mask: a header height of twice the bound is
+  // beyond it.
+  EXPECT_TRUE(DecodeIconImage(monochrome(MaxImageSide, 2)));
+  EXPECT_FALSE(DecodeIconImage(monochrome(MaxImageSide + 1, 2)));
+  EXPECT_FALSE(DecodeIconImage(monochrome(1, 2 * MaxImageSide)));
 }
 
 TEST(IconGroupTest, ADirectoryCountingMoreImagesThanItHoldsIsRejected) {

@@ -80,6 +80,25 @@ TEST(ProjectRCVersionTest, FindsASpecialBuildNote) {
   EXPECT_EQ(ReadFrom(file).SpecialBuild, "Beta 2");
 }
 
+// A text ends at its value's length whatever the value's type says.
+TEST(ProjectRCVersionTest, BinaryValueReadsAsTextOnlyUpToItsOwnTerminator) {
+  struct Case {
+    std::vector<uint8_t> bytes;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}, "-"},
+      {{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 0}, "ABCDEFGH"},
+      {{'A', 'B', 0, 'C', 'D'}, "AB"},
+      {{'A'}, "-"},
+  };
+  for (const Case& k : cases) {
+    InMemoryVersionFile file(BuildVersionTree(
+        ProgramVersionBlock({0x04E4, 0x0409}, {BinaryValue("SpecialBuild", k.bytes)})));
+    EXPECT_EQ(ReadFrom(file).SpecialBuild, k.expected) << k.expected;
+  }
+}
+
 TEST(ProjectRCVersionTest, TranslationStoredLanguageFirstFindsNoText) {
   InMemoryVersionFile file(BuildVersionTree(ProgramVersionBlock({0x0409, 0x04E4})));
   ExpectNoVersionData(ReadFrom(file), "block 04e40409");
