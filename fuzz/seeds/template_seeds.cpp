@@ -156,7 +156,8 @@ void AddDialogSeeds(SeedSet& seeds, const ResourceFile& program) {
     Add(seeds, target, name, item.Data());
   }
 
-  constexpr size_t WidthField = 14, HeightField = 16;
+  constexpr size_t WidthField = 14;
+  constexpr size_t HeightField = 16;
   Add(seeds, target, "window-7fff-by-7fff",
       WithWordAt(WithWordAt(dlgtest, WidthField, 0x7FFF), HeightField, 0x7FFF));
   Add(seeds, target, "window-width-negative-7fff", WithWordAt(dlgtest, WidthField, 0x8001));

@@ -1,7 +1,9 @@
 #include "platform/dialogs/dialog_units.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/control_styles.h"
 #include "platform/window_system.h"
@@ -21,9 +23,9 @@ int FontPixels(const DialogTemplate& dialog) {
 }
 
 bool WithinTemplateBounds(const TRect& place) {
-  for (const int edge : {place.left, place.top, place.right, place.bottom})
-    if (std::abs(edge) > MaxTemplatePixels) return false;
-  return true;
+  const auto within = [](int edge) { return std::abs(edge) <= MaxTemplatePixels; };
+  return std::ranges::all_of(
+      std::initializer_list<int>{place.left, place.top, place.right, place.bottom}, within);
 }
 
 }  // namespace

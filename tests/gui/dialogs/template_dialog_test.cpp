@@ -261,7 +261,9 @@ TEST_F(TemplateDialogTest, TemplatesAskingForMoreThanScreensShowAreDamaged) {
   };
   // Offsets in the template: the window's width and height, the point size
   // after the caption "Big".
-  constexpr size_t Width = 14, Height = 16, PointSize = 30;
+  constexpr size_t Width = 14;
+  constexpr size_t Height = 16;
+  constexpr size_t PointSize = 30;
   const std::vector<uint8_t> plain = withControl(10, 10, 40, 14);
   ASSERT_EQ(messageOf(plain), "made");
   const std::string damaged = messageOf(std::span(plain).first(20));
