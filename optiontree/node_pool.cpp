@@ -19,7 +19,6 @@ struct alignas(LineSize) Chunk {
   std::size_t Slot = 0;          // bytes
   std::size_t Fresh = LineSize;  // offset of the first never-used slot
   std::size_t Used = 0;          // slots holding a node
-  bool HasRoom = true;           // linked among its size's chunks with a free slot
 };
 
 struct SizeClass {
@@ -43,7 +42,6 @@ void Link(SizeClass& sizes, Chunk* chunk) {
   chunk->Next = sizes.WithRoom;
   if (sizes.WithRoom != nullptr) sizes.WithRoom->Prev = chunk;
   sizes.WithRoom = chunk;
-  chunk->HasRoom = true;
 }
 
 void Unlink(SizeClass& sizes, Chunk* chunk) {
@@ -52,7 +50,6 @@ void Unlink(SizeClass& sizes, Chunk* chunk) {
   else
     sizes.WithRoom = chunk->Next;
   if (chunk->Next != nullptr) chunk->Next->Prev = chunk->Prev;
-  chunk->HasRoom = false;
 }
 
 Chunk* NewChunk(SizeClass& sizes, std::size_t slot) {
@@ -106,8 +103,10 @@ void Release(void* block, std::size_t size) noexcept {
   }
   SizeClass& sizes = ClassOf(slot);
   Chunk* chunk = ChunkOf(block);
+  // A chunk is among its size's chunks with room exactly while it is not full.
+  const bool wasFull = IsFull(chunk);
   if (--chunk->Used == 0) {
-    if (chunk->HasRoom) Unlink(sizes, chunk);
+    if (!wasFull) Unlink(sizes, chunk);
     chunk->~Chunk();
     ::operator delete (chunk, ChunkSize, std::align_val_t{ChunkSize});
     --Chunks;
@@ -115,7 +114,7 @@ void Release(void* block, std::size_t size) noexcept {
   }
   *static_cast<void**>(block) = chunk->FreeSlots;
   chunk->FreeSlots = block;
-  if (!chunk->HasRoom) Link(sizes, chunk);
+  if (wasFull) Link(sizes, chunk);
 }
 
 std::size_t NodesInUse() { return Nodes; }

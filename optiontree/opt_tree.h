@@ -72,6 +72,9 @@ class TOptTree : public TWindow {
   void Renumber();
   void CountLines();
   void ComputeMaxWidth();
+  // The three walks after the lines changed; the accessible lines are listed
+  // again when next asked for.
+  void RelistLines();
   // Prepares a freshly built tree for display; needs no window.
   void Layout();
   void ToggleExpand(TOptNode* node);

@@ -91,19 +91,21 @@ void TOptTree::ComputeMaxWidth() {
     MaxWidth = std::max(MaxWidth, RightEdge(node));
 }
 
-void TOptTree::Layout() {
-  if (Roots.Count() > 0) TopNode = Roots.First();
+void TOptTree::RelistLines() {
   Renumber();
   ComputeMaxWidth();
   CountLines();
   Accessible->LinesChanged();
 }
 
+void TOptTree::Layout() {
+  if (Roots.Count() > 0) TopNode = Roots.First();
+  RelistLines();
+}
+
 void TOptTree::ToggleExpand(TOptNode* node) {
   node->Expanded = node->Expanded != 0 ? 0 : 1;
-  Renumber();
-  ComputeMaxWidth();
-  CountLines();
+  RelistLines();
   // Kept at 0 or more even if the count is 0, so the top line stays a line.
   if (TopLine >= LineCount) TopLine = static_cast<int16_t>(LineCount > 0 ? LineCount - 1 : 0);
   TopNode = nullptr;
@@ -111,7 +113,6 @@ void TOptTree::ToggleExpand(TOptNode* node) {
   UpdateScrollBars();
   Invalidate(true);
   UpdateWindow();
-  Accessible->LinesChanged();
   NotifyAccessible(AccessibleEvent::ItemsChanged, 0);
   NotifyAccessible(AccessibleEvent::ExpandedChanged, node->LineIndex);
 }

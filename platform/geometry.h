@@ -43,3 +43,12 @@ struct TRect {
   }
   friend bool operator==(const TRect&, const TRect&) = default;
 };
+
+// A rectangle's centre, rounded toward the top left: where a click hits it.
+constexpr TPoint Centre(const TRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// What any screen can show: a few of the largest screens (7680 x 4320) side
+// by side. A window, control or picture beyond it is damaged input, and a
+// buffer of that size stays below 256 MB. The window system's coordinates
+// are 16-bit, well beyond the bound.
+constexpr int MaxScreenExtent = 8192;

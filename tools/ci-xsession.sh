@@ -27,9 +27,11 @@ done
 # keeps piling up.
 rss_growth_mb=40
 
-tools/install-deps.sh clang libclang-rt-14-dev xvfb openbox x11-utils python3 python3-xlib
+tools/install-deps.sh xvfb openbox x11-utils python3 python3-xlib
+# The sanitized build of tools/ci-sanitize.sh, through the same preset.
 dir=build-ci-sanitize
-tools/build.sh "$dir" -DZORVEX_SANITIZE=ON
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -- -j"$(nproc)"
 out="$dir/xsession/seed-$seed"
 rm -rf "$out" && mkdir -p "$out"
 echo "X session seed: $seed (replay: tools/ci-xsession.sh --seed $seed --seconds $seconds)"

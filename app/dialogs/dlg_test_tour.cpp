@@ -24,7 +24,7 @@ void Click(TOptTree& tree, const TOptNode* node,
   if (node == nullptr) return;
   TRect rect;
   (tree.*part)(node, rect);
-  const TPoint middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  const TPoint middle = Centre(rect);
   if (rect.IsEmpty() || !tree.GetClientRect().Contains(middle)) return;
   SendMessage(tree.HWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
 }

@@ -18,11 +18,9 @@ TSize TemplateBaseUnits(const DialogTemplate& dialog);
 // Each of x, y, width and height converted on its own, rounded.
 TRect DialogUnitsToPixels(int x, int y, int width, int height, TSize base);
 
-// What a template may ask for. Every edge of the window and of each control
-// lies within this many pixels of the origin: a few of the largest screens
-// (7680 x 4320) side by side, and a window buffer of at most 256 MB. The
-// window system's coordinates are 16-bit, well beyond the bound.
-constexpr int MaxTemplatePixels = 8192;
+// What a template may ask for: every edge of the window and of each control
+// lies within what a screen can show of the origin.
+constexpr int MaxTemplatePixels = MaxScreenExtent;
 // The template's font is at most this many pixels high: a few hundred, so
 // that a dialog's line of text fits on any screen.
 constexpr int MaxTemplateFontPixels = 512;

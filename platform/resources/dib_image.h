@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/resources/resource_file.h"
 
 // 0xAARRGGBB, the layout of a 32-bit ARGB image in memory on this machine.
@@ -28,10 +29,8 @@ struct RgbaImage {
   friend bool operator==(const RgbaImage&, const RgbaImage&) = default;
 };
 
-// A picture wider or taller than this many pixels is larger than any window
-// could show (a few of the largest screens side by side) and is damaged; its
-// pixels stay below 256 MB.
-constexpr int MaxImageSide = 8192;
+// A picture wider or taller than any screen can show is damaged.
+constexpr int MaxImageSide = MaxScreenExtent;
 
 // The bitmap's pixels, all opaque; palette indices beyond the palette read as
 // black. nullopt for a compressed or unsupported format (bits per pixel other

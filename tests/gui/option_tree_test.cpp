@@ -11,10 +11,10 @@
 
 #include "optiontree/opt_tree.h"
 #include "platform/control_styles.h"
+#include "platform/geometry.h"
 #include "platform/qt/windows/scroll_bar_parts.h"
 #include "tests/gui/gui_fixture.h"
 #include "tests/support/node_lookup.h"
-#include "tests/support/rect_centre.h"
 
 namespace {
 

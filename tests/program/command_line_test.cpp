@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,16 +12,6 @@
 #include "tests/support/case_name.h"
 
 namespace {
-
-int LinesOf(const std::string& text) {
-  int lines = 0;
-  for (const char c : text) lines += c == '\n' ? 1 : 0;
-  return lines;
-}
-
-bool StartsWith(const std::string& text, const std::string& start) {
-  return text.compare(0, start.size(), start) == 0;
-}
 
 struct OptionCase {
   const char* Name;
@@ -38,9 +29,9 @@ TEST_P(OptionTest, PrintsItsAnswerAndExitsWithItsCode) {
   const ProgramRun run = RunProgram(c.Arguments);
   ASSERT_TRUE(run.Exited);
   EXPECT_EQ(run.ExitCode, c.ExitCode);
-  EXPECT_TRUE(StartsWith(run.Out, c.OutStart) && (c.OutStart.empty() == run.Out.empty()))
+  EXPECT_TRUE(run.Out.starts_with(c.OutStart) && (c.OutStart.empty() == run.Out.empty()))
       << run.Out;
-  EXPECT_TRUE(StartsWith(run.Err, c.ErrStart) && (c.ErrStart.empty() == run.Err.empty()))
+  EXPECT_TRUE(run.Err.starts_with(c.ErrStart) && (c.ErrStart.empty() == run.Err.empty()))
       << run.Err;
   if (c.ExitCode == 2) {
     EXPECT_NE(run.Err.find("\nusage: zorvex [--tour FOLDER]"), std::string::npos);
@@ -73,16 +64,16 @@ TEST(CommandLineTest, WithoutADisplayTheProgramSaysWhatToDoInOneSentence) {
   ASSERT_TRUE(none.Exited);
   EXPECT_EQ(none.ExitCode, 1);
   EXPECT_EQ(none.Out, "");
-  EXPECT_EQ(LinesOf(none.Err), 1) << none.Err;
-  EXPECT_TRUE(StartsWith(none.Err, "zorvex: there is no display")) << none.Err;
+  EXPECT_EQ(std::ranges::count(none.Err, '\n'), 1) << none.Err;
+  EXPECT_TRUE(none.Err.starts_with("zorvex: there is no display")) << none.Err;
   EXPECT_NE(none.Err.find("set DISPLAY"), std::string::npos);
   EXPECT_NE(none.Err.find("--tour FOLDER"), std::string::npos);
 
   const ProgramRun dead = RunProgram({}, {"DISPLAY=:4711"});
   ASSERT_TRUE(dead.Exited) << "aborted";
   EXPECT_EQ(dead.ExitCode, 1);
-  EXPECT_EQ(LinesOf(dead.Err), 1) << dead.Err;
-  EXPECT_TRUE(StartsWith(dead.Err, "zorvex: cannot show the program on the display ':4711'"))
+  EXPECT_EQ(std::ranges::count(dead.Err, '\n'), 1) << dead.Err;
+  EXPECT_TRUE(dead.Err.starts_with("zorvex: cannot show the program on the display ':4711'"))
       << dead.Err;
 }
 
@@ -104,7 +95,7 @@ TEST(CommandLineTest, ATourRunsQuietlyInABareEnvironment) {
   ASSERT_TRUE(run.Exited);
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(run.Err, "");
-  EXPECT_TRUE(StartsWith(run.Out, "Tour of the program: ")) << run.Out;
+  EXPECT_TRUE(run.Out.starts_with("Tour of the program: ")) << run.Out;
   EXPECT_NE(run.Out.find(" pictures in " + folder + "\n"), std::string::npos) << run.Out;
 }
 

@@ -1,4 +1,5 @@
 #include "tests/gui/dialogs/dialog_fixture.h"
+#include "platform/geometry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include "platform/qt/painting/qt_font.h"
 #include "platform/qt/painting/screen_metrics.h"
 #include "platform/qt/windows/qt_window_internals.h"
-#include "tests/support/rect_centre.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/window_exception.h"
-#include "tests/support/rect_centre.h"
 #include "tests/unit/optiontree/tree_harness.h"
 
 namespace {
