@@ -42,10 +42,6 @@ QAccessibleInterface* FrameworkWidgetAccessible(const QString&, QObject* object)
   return nullptr;
 }
 
-QAccessibleInterface* ItemOf(QAccessibleInterface* window, int item) {
-  return item >= 0 && item < window->childCount() ? window->child(item) : nullptr;
-}
-
 void AnnounceState(QAccessibleInterface* item, void (*mark)(QAccessible::State&)) {
   if (item == nullptr) return;
   QAccessible::State changed;
@@ -92,15 +88,15 @@ void AnnounceAccessibleEvent(QWidget& window, AccessibleEvent event, int item) {
   QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&window);
   if (tree == nullptr) return;
   switch (event) {
-    case AccessibleEvent::SelectionChanged: AnnounceSelection(window, ItemOf(tree, item)); break;
+    case AccessibleEvent::SelectionChanged: AnnounceSelection(window, tree->child(item)); break;
     case AccessibleEvent::StateChanged:
-      AnnounceState(ItemOf(tree, item), [](QAccessible::State& s) {
+      AnnounceState(tree->child(item), [](QAccessible::State& s) {
         s.checked = true;
         s.checkStateMixed = true;
       });
       break;
     case AccessibleEvent::ExpandedChanged:
-      AnnounceState(ItemOf(tree, item), [](QAccessible::State& s) {
+      AnnounceState(tree->child(item), [](QAccessible::State& s) {
         s.expanded = true;
         s.collapsed = true;
       });

@@ -137,8 +137,7 @@ bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
   const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
   // The toggle keys switch wherever the key goes, menus included.
   Keys.Observe(keyEvent, QGuiApplication::platformName() == QLatin1String("xcb"));
-  MenuBarKeyboard::ReleaseIdleFocus(*target);
-  target = KeyTarget(*window);
+  if (MenuBarKeyboard::ReleaseIdleFocus(*target)) target = KeyTarget(*window);
   // Menus handle their own keys while they are in use.
   if (target == nullptr || MenuBarKeyboard::InUse(*target)) return false;
   return Translate(*target, keyEvent);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,17 +26,16 @@ std::string ProgramName(const char* argv0) {
   return name.empty() ? "program" : name;
 }
 
+constexpr std::string_view DisplayAdvice =
+    "set DISPLAY to a running X display, or use --tour FOLDER to save pictures of it instead\n";
+
 std::string NoDisplaySentence(const std::string& name) {
-  return name +
-         ": there is no display to show the program on: set DISPLAY to a running X "
-         "display, or use --tour FOLDER to save pictures of it instead\n";
+  return name + ": there is no display to show the program on: " + std::string(DisplayAdvice);
 }
 
 std::string DeadDisplaySentence(const std::string& name) {
   return name + ": cannot show the program on the display '" +
-         qEnvironmentVariable("DISPLAY").toStdString() +
-         "': set DISPLAY to a running X display, or use --tour FOLDER to save pictures of it "
-         "instead\n";
+         qEnvironmentVariable("DISPLAY").toStdString() + "': " + std::string(DisplayAdvice);
 }
 
 // Qt's own platform is used where the user chose none; it needs a display.
@@ -90,7 +90,6 @@ void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context,
 }
 
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv, bool tour) {
-  StartingProgram = ProgramName(argv[0]);
   StandardMessages = qInstallMessageHandler(HoldUntilStarted);
   auto application = std::make_unique<QApplication>(argc, argv);
   const QtMessageHandler handler = tour ? QuietOffscreenMessages : PassOn;
@@ -138,6 +137,7 @@ int PrintVersion(const std::string& name, const ProgramParts& program) {
 
 int RunOnQt(int argc, char** argv, const ProgramParts& program) {
   const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
+  StartingProgram = name;
   const CommandLine line = ReadCommandLine(argc, argv);
   switch (line.What) {
     case CommandLine::Request::Help: std::cout << UsageText(name); return Done;

@@ -54,9 +54,11 @@ bool MenuBarKeyboard::InUse(const QWidget& widget) {
   return bar != nullptr && bar->activeAction() != nullptr;
 }
 
-void MenuBarKeyboard::ReleaseIdleFocus(QWidget& widget) {
+bool MenuBarKeyboard::ReleaseIdleFocus(QWidget& widget) {
   MenuBarKeyboard* keyboard = KeyboardOf(widget);
-  if (keyboard != nullptr && !InUse(widget)) keyboard->ReturnFocus();
+  if (keyboard == nullptr || InUse(widget)) return false;
+  keyboard->ReturnFocus();
+  return true;
 }
 
 void MenuBarKeyboard::FocusMoved(QWidget* from, QWidget* to) {

@@ -25,8 +25,8 @@ class MenuBarKeyboard final : public QObject {
   // a popup open. A bar that kept the focus after its use has ended is not.
   static bool InUse(const QWidget& widget);
   // Hands the focus back if the widget is a menu bar that still holds it
-  // after its use has ended.
-  static void ReleaseIdleFocus(QWidget& widget);
+  // after its use has ended; true when it did, so the keys' target moved.
+  static bool ReleaseIdleFocus(QWidget& widget);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
