@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <climits>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,66 +45,31 @@ struct OptionTreeModel::Private {
   }
   // Tells views and listeners of what one action changed.
   void announce(const ChangeReport& report, const QModelIndex& origin);
-  // Fills the first bucketsUsed buckets with the changed rows of each parent.
-  void groupByParent(const ChangeReport& report);
-
   OptionTreeModel& q;
   OptionTree::Tree tree;
-  // The changed rows per parent, kept from one action to the next so that
-  // a large change does not allocate them again.
-  struct ParentRows {
-    const Node* parent = nullptr;
-    std::vector<std::size_t> rows;
-  };
-  std::vector<ParentRows> buckets;
-  std::size_t bucketsUsed = 0;
-  std::unordered_map<const Node*, std::size_t> bucketOf;
 };
 
+// The report holds each parent's changed children together in row order,
+// so each run of adjacent rows is one dataChanged.
 void OptionTreeModel::Private::announce(const ChangeReport& report, const QModelIndex& origin) {
   if (report.empty()) return;
-  groupByParent(report);
   const QList<int> roles{Qt::CheckStateRole};
-  for (std::size_t b = 0; b < bucketsUsed; ++b) {
-    std::vector<std::size_t>& rows = buckets[b].rows;
-    if (!std::is_sorted(rows.begin(), rows.end())) std::sort(rows.begin(), rows.end());
-    const QModelIndex parent = q.indexOf(buckets[b].parent);
-    for (std::size_t first = 0; first < rows.size();) {
-      std::size_t last = first;
-      while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1) ++last;
-      emit q.dataChanged(q.index(static_cast<int>(rows[first]), 0, parent),
-                         q.index(static_cast<int>(rows[last]), 0, parent), roles);
-      first = last + 1;
-    }
+  const std::vector<OptionTree::StateChange>& changes = report.changes;
+  for (std::size_t first = 0; first < changes.size();) {
+    const Node* parent = changes[first].node->parent();
+    std::size_t last = first;
+    while (last + 1 < changes.size() && changes[last + 1].node->parent() == parent &&
+           changes[last + 1].node->row() == changes[last].node->row() + 1)
+      ++last;
+    emit q.dataChanged(q.indexOf(changes[first].node), q.indexOf(changes[last].node), roles);
+    first = last + 1;
   }
   // The list of indexes is made only for someone who listens.
   if (!q.isSignalConnected(QMetaMethod::fromSignal(&OptionTreeModel::checkStatesChanged))) return;
   OptionTreeChange change{origin, {}};
-  change.changed.reserve(static_cast<qsizetype>(report.changes.size()));
-  for (const OptionTree::StateChange& c : report.changes)
-    change.changed.push_back(q.indexOf(c.node));
+  change.changed.reserve(static_cast<qsizetype>(changes.size()));
+  for (const OptionTree::StateChange& c : changes) change.changed.push_back(q.indexOf(c.node));
   emit q.checkStatesChanged(change);
-}
-
-void OptionTreeModel::Private::groupByParent(const ChangeReport& report) {
-  for (std::size_t b = 0; b < bucketsUsed; ++b) buckets[b].rows.clear();
-  bucketsUsed = 0;
-  bucketOf.clear();
-  // A set reports a parent's children one after the other, so the bucket of
-  // the change before is nearly always the one.
-  std::size_t current = 0;
-  for (const OptionTree::StateChange& change : report.changes) {
-    const Node* parent = change.node->parent();
-    if (bucketsUsed == 0 || buckets[current].parent != parent) {
-      const auto [found, added] = bucketOf.try_emplace(parent, bucketsUsed);
-      if (added) {
-        if (bucketsUsed == buckets.size()) buckets.emplace_back();
-        buckets[bucketsUsed++].parent = parent;
-      }
-      current = found->second;
-    }
-    buckets[current].rows.push_back(change.node->row());
-  }
 }
 
 OptionTreeModel::OptionTreeModel(QObject* parent)
