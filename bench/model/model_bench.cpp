@@ -6,7 +6,8 @@
 
 #include <OptionTree/option_tree_model.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTreeView>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ struct PeerSide {
   using Tree = PeerTree;
   static auto Root(const PeerTree& tree) { return tree.Root(); }
   static auto Leaf(const PeerTree& tree) { return tree.DeepestLeaf(); }
+  static QAbstractItemModel* Model(PeerTree& tree) { return tree.ItemModel(); }
   static void Set(PeerTree&, QStandardItem* item, Qt::CheckState state) {
     PeerTree::SetState(item, state);
   }
@@ -52,6 +54,7 @@ struct ModelSide {
   using Tree = ModelTree;
   static QModelIndex Root(const ModelTree& tree) { return tree.Root(); }
   static QModelIndex Leaf(const ModelTree& tree) { return tree.Leaf; }
+  static QAbstractItemModel* Model(ModelTree& tree) { return &tree.Model; }
   static void Set(ModelTree& tree, const QModelIndex& index, Qt::CheckState state) {
     tree.SetState(index, state);
   }
@@ -110,6 +113,29 @@ void SetRoot(benchmark::State& state) {
   }
 }
 
+// The same in a shown tree view whose first level is expanded, as a user
+// would wait for it.
+template <typename Side, Qt::CheckState To>
+void SetRootInView(benchmark::State& state) {
+  typename Side::Tree tree(Size(state));
+  QTreeView view;
+  view.setModel(Side::Model(tree));
+  view.expand(view.model()->index(0, 0));
+  view.show();
+  QCoreApplication::processEvents();
+  constexpr Qt::CheckState back = To == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+  Side::Set(tree, Side::Root(tree), back);
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    Side::Set(tree, Side::Root(tree), To);
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    Side::Set(tree, Side::Root(tree), back);
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
 // Checked and unchecked in turn: each round is one toggle.
 template <typename Side>
 void ToggleDeepLeaf(benchmark::State& state) {
@@ -132,13 +158,16 @@ BENCHMARK(SetRoot<PeerSide, Qt::Checked>)->Name("Peer/CheckRoot")->Apply(Sizes);
 BENCHMARK(SetRoot<ModelSide, Qt::Unchecked>)->Name("Model/UncheckRoot")->Apply(Sizes);
 BENCHMARK(SetRoot<PeerSide, Qt::Unchecked>)->Name("Peer/UncheckRoot")->Apply(Sizes);
 BENCHMARK(SetRoot<CoreSide, Qt::Checked>)->Name("Core/CheckRoot")->Apply(Sizes);
+BENCHMARK(SetRootInView<ModelSide, Qt::Checked>)->Name("Model/CheckRootInView")->Apply(Sizes);
+BENCHMARK(SetRootInView<PeerSide, Qt::Checked>)->Name("Peer/CheckRootInView")->Apply(Sizes);
 BENCHMARK(ToggleDeepLeaf<ModelSide>)->Name("Model/ToggleDeepLeaf")->Apply(Sizes);
 BENCHMARK(ToggleDeepLeaf<PeerSide>)->Name("Peer/ToggleDeepLeaf")->Apply(Sizes);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const QCoreApplication app(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

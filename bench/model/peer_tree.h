@@ -16,6 +16,7 @@ class PeerTree {
 
   QStandardItem* Root() const { return Model.item(0); }
   QStandardItem* DeepestLeaf() const { return Leaf; }
+  QStandardItemModel* ItemModel() { return &Model; }
   // As a click on the box would.
   static void SetState(QStandardItem* item, Qt::CheckState state) { item->setCheckState(state); }
 
