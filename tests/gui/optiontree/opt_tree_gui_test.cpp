@@ -94,7 +94,7 @@ const std::vector<std::string> LeafPicture = {
     "..........", "..........", "..........", "...BBBB...", "...BCCB...",
     "...BCCB...", "...BBBB...", "..........", "..........", ".........."};
 
-class OptionTreeGuiTest : public GuiTest {
+class OptTreeGuiTest : public GuiFixture {
  protected:
   void SetUp() override {
     dialog.PaintColor = System.GetSysColor(COLOR_BTNFACE);
@@ -159,7 +159,7 @@ class OptionTreeGuiTest : public GuiTest {
   ObservedTree* tree = nullptr;  // a child object of the dialog, deleted with it
 };
 
-TEST_F(OptionTreeGuiTest, TheTreeTakesThePlaceholdersPlaceAndShowsItsBars) {
+TEST_F(OptTreeGuiTest, TheTreeTakesThePlaceholdersPlaceAndShowsItsBars) {
   Show(EveryKindOfLine());
   EXPECT_FALSE(System.IsWindow(placeholder));
   EXPECT_EQ(System.GetDlgItem(dialog.HWindow, PlaceholderId), nullptr);
@@ -172,7 +172,7 @@ TEST_F(OptionTreeGuiTest, TheTreeTakesThePlaceholdersPlaceAndShowsItsBars) {
   EXPECT_EQ(horizontal->maximum(), tree->MaxWidth);
 }
 
-TEST_F(OptionTreeGuiTest, AClickOnALabelSelectsItAndRepaintsTheTwoLines) {
+TEST_F(OptTreeGuiTest, AClickOnALabelSelectsItAndRepaintsTheTwoLines) {
   Show(EveryKindOfLine());
   Click(Centre(Text("Red")));
   Mark();
@@ -186,7 +186,7 @@ TEST_F(OptionTreeGuiTest, AClickOnALabelSelectsItAndRepaintsTheTwoLines) {
   EXPECT_EQ(System.GetFocus(), tree->HWindow);
 }
 
-TEST_F(OptionTreeGuiTest, AClickOnAnActiveBoxTogglesItAndTheWindowShowsTheNewBoxes) {
+TEST_F(OptTreeGuiTest, AClickOnAnActiveBoxTogglesItAndTheWindowShowsTheNewBoxes) {
   Show(EveryKindOfLine());
   const TRect green = Box("Green");
   const TRect red = Box("Red");
@@ -208,7 +208,7 @@ TEST_F(OptionTreeGuiTest, AClickOnAnActiveBoxTogglesItAndTheWindowShowsTheNewBox
   EXPECT_EQ(PixelAt(Shown(), cross(blue).x, cross(blue).y), Black);
 }
 
-TEST_F(OptionTreeGuiTest, AClickOnAPlusExpandsTheBranchAndTheBarsTakeTheNewRanges) {
+TEST_F(OptTreeGuiTest, AClickOnAPlusExpandsTheBranchAndTheBarsTakeTheNewRanges) {
   Show(EveryKindOfLine());
   const int before = tree->LineCount;
   EXPECT_EQ(ButtonPicture(Shown(), Button("Options")), CollapsedPicture);
@@ -221,7 +221,7 @@ TEST_F(OptionTreeGuiTest, AClickOnAPlusExpandsTheBranchAndTheBarsTakeTheNewRange
   EXPECT_EQ(Text("Fast").top, Line("Options").bottom + (Text("Fast").top - Line("Fast").top));
 }
 
-TEST_F(OptionTreeGuiTest, ClicksOnNothingOnlyTakeTheFocus) {
+TEST_F(OptTreeGuiTest, ClicksOnNothingOnlyTakeTheFocus) {
   Show(EveryKindOfLine());
   const TRect greenBox = Box("Green");
   const struct {
@@ -245,7 +245,7 @@ TEST_F(OptionTreeGuiTest, ClicksOnNothingOnlyTakeTheFocus) {
   EXPECT_EQ(Node("Greyed off")->CheckState, StateUnchecked);
 }
 
-TEST_F(OptionTreeGuiTest, AClickBelowTheLastLineOnlyTakesTheFocus) {
+TEST_F(OptTreeGuiTest, AClickBelowTheLastLineOnlyTakesTheFocus) {
   Show({Item("Only", 0), Item("Two", 1)});
   System.SetFocus(dialog.HWindow);
   Mark();
@@ -255,7 +255,7 @@ TEST_F(OptionTreeGuiTest, AClickBelowTheLastLineOnlyTakesTheFocus) {
   ExpectRepaintedExactly({});
 }
 
-TEST_F(OptionTreeGuiTest, TheDownArrowScrollsOneLineAndOnlyTheNewStripIsRepainted) {
+TEST_F(OptTreeGuiTest, TheDownArrowScrollsOneLineAndOnlyTheNewStripIsRepainted) {
   Show(ManyItems());
   ASSERT_GT(tree->LineCount * tree->LineHeight, tree->GetClientRect().Height());
   QScrollBar* bar = ScrollBarWidget(System, tree->HWindow, SB_VERT);
@@ -271,7 +271,7 @@ TEST_F(OptionTreeGuiTest, TheDownArrowScrollsOneLineAndOnlyTheNewStripIsRepainte
 
 // Scrolled sideways, the user clicks a box where it is shown, and the click
 // toggles it: the box is drawn where the control hits it.
-TEST_F(OptionTreeGuiTest, ScrolledSidewaysABoxIsHitWhereItIsShown) {
+TEST_F(OptTreeGuiTest, ScrolledSidewaysABoxIsHitWhereItIsShown) {
   const std::string wide = "Wide Wide Wide Wide Wide Wide Wide";
   Show({Group("Outer", {Group("Inner", {Item(wide.c_str(), 0)})})});
   QScrollBar* bar = ScrollBarWidget(System, tree->HWindow, SB_HORZ);
@@ -290,7 +290,7 @@ TEST_F(OptionTreeGuiTest, ScrolledSidewaysABoxIsHitWhereItIsShown) {
   EXPECT_EQ(Node(wide)->CheckState, StateChecked);
 }
 
-TEST_F(OptionTreeGuiTest, AScreenshotShowsEveryKindOfLine) {
+TEST_F(OptTreeGuiTest, AScreenshotShowsEveryKindOfLine) {
   Show(EveryKindOfLine());
   Click(Centre(Text("Green")));
   const QImage shown = Shown();

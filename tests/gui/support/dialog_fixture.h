@@ -55,4 +55,4 @@ void CloseByTitleBar(HWND dialog);
 // Saves the whole dialog as name.png in the tests' output folder.
 void SaveScreenshot(HWND dialog, const std::string& name);
 
-class DialogTest : public GuiTest {};
+class DialogFixture : public GuiFixture {};

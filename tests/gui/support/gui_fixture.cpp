@@ -61,9 +61,9 @@ std::vector<UINT> RecordingWindow::ScrollCodes(UINT msg) const {
   return codes;
 }
 
-GuiTest::~GuiTest() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+GuiFixture::~GuiFixture() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-void GuiTest::ShowOnScreen(HWND window) const {
+void GuiFixture::ShowOnScreen(HWND window) const {
   QWidget* top = Widget(window)->window();
   top->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(top));

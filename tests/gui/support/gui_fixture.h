@@ -44,11 +44,11 @@ class RecordingWindow : public TWindow {
   COLORREF PaintColor = RGB(255, 0, 0);
 };
 
-class GuiTest : public testing::Test {
+class GuiFixture : public testing::Test {
  protected:
   // Widgets of destroyed windows go at the next turn of the event loop; the
   // tests have none, so this is where they go.
-  ~GuiTest() override;
+  ~GuiFixture() override;
 
   QWidget* Widget(HWND window) const { return WindowWidget(System, window); }
   QWidget* Client(HWND window) const { return ClientWidget(System, window); }

@@ -7,24 +7,24 @@
 #include "platform/embedded_resources.h"
 
 // Applications made in a test body take the program's resources too.
-ShellTest::ShellTest() {
+ShellFixture::ShellFixture() {
   SetStartupInfo({.CmdShow = SW_SHOWNORMAL, .Resources = EmbeddedResources()});
 }
 
 // The application goes while its window system is still there.
-ShellTest::~ShellTest() { Application.reset(); }
+ShellFixture::~ShellFixture() { Application.reset(); }
 
-void ShellTest::Construct(int cmdShow, std::unique_ptr<TApplication> app) {
+void ShellFixture::Construct(int cmdShow, std::unique_ptr<TApplication> app) {
   SetStartupInfo({.CmdShow = cmdShow, .Resources = EmbeddedResources()});
   Application = app ? std::move(app) : std::make_unique<zorvexApp>();
 }
 
-void ShellTest::Start(int cmdShow) {
+void ShellFixture::Start(int cmdShow) {
   Construct(cmdShow);
   App().InitInstance();
 }
 
-int ShellTest::RunWhile(const std::function<void()>& whileRunning) {
+int ShellFixture::RunWhile(const std::function<void()>& whileRunning) {
   if (!Application) Construct();
   QMetaObject::invokeMethod(
       &Context,
@@ -44,32 +44,32 @@ int ShellTest::RunWhile(const std::function<void()>& whileRunning) {
   return App().Run();
 }
 
-TDecoratedFrame& ShellTest::Frame() const {
+TDecoratedFrame& ShellFixture::Frame() const {
   return dynamic_cast<TDecoratedFrame&>(*App().MainWindow);
 }
 
-QMenuBar* ShellTest::MenuBar() const { return FrameWidget()->findChild<QMenuBar*>(); }
+QMenuBar* ShellFixture::MenuBar() const { return FrameWidget()->findChild<QMenuBar*>(); }
 
-QMenu* ShellTest::Popup(int position) const {
+QMenu* ShellFixture::Popup(int position) const {
   QAction* title = MenuBar()->actions().value(position);
   return title ? title->menu() : nullptr;
 }
 
-TStatusBar& ShellTest::StatusBar() const { return *Frame().GetStatusBar(); }
+TStatusBar& ShellFixture::StatusBar() const { return *Frame().GetStatusBar(); }
 
-void ShellTest::Highlight(int popup, int item) {
+void ShellFixture::Highlight(int popup, int item) {
   MenuBar()->setActiveAction(MenuBar()->actions().value(popup));
   if (item >= 0) Popup(popup)->setActiveAction(Popup(popup)->actions().value(item));
   QCoreApplication::processEvents();
 }
 
-void ShellTest::CloseMenu() {
+void ShellFixture::CloseMenu() {
   for (QAction* title : MenuBar()->actions())
     if (title->menu()->isVisible()) QTest::keyClick(title->menu(), Qt::Key_Escape);
   QCoreApplication::processEvents();
 }
 
-void ShellTest::Choose(int popup, int item) {
+void ShellFixture::Choose(int popup, int item) {
   MenuBar()->setActiveAction(MenuBar()->actions().value(popup));
   QMenu* menu = Popup(popup);
   QTest::mouseClick(menu, Qt::LeftButton, {},
@@ -77,6 +77,6 @@ void ShellTest::Choose(int popup, int item) {
   QCoreApplication::processEvents();
 }
 
-void ShellTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+void ShellFixture::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(FrameWidget()->windowHandle(), key, modifiers);
 }

@@ -14,10 +14,10 @@
 #include "platform/application/status_bar.h"
 #include "tests/gui/support/gui_fixture.h"
 
-class ShellTest : public GuiTest {
+class ShellFixture : public GuiFixture {
  protected:
-  ShellTest();
-  ~ShellTest() override;
+  ShellFixture();
+  ~ShellFixture() override;
 
   // Constructs the application (zorvexApp unless given another) with the
   // program's resources and the show state.

@@ -40,9 +40,9 @@ std::vector<uint8_t> Contents(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class SeedReplayTest : public testing::TestWithParam<FuzzTarget> {};
+class FuzzTargetsTest : public testing::TestWithParam<FuzzTarget> {};
 
-TEST_P(SeedReplayTest, EverySeedIsReadSafely) {
+TEST_P(FuzzTargetsTest, EverySeedIsReadSafely) {
   const std::vector<fs::path> seeds = SeedsOf(GetParam());
   ASSERT_FALSE(seeds.empty()) << "no seeds for " << GetParam().Name;
   for (const fs::path& seed : seeds) {
@@ -57,7 +57,7 @@ TEST_P(SeedReplayTest, EverySeedIsReadSafely) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, SeedReplayTest,
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzTargetsTest,
                          testing::ValuesIn(FuzzTargets().begin(), FuzzTargets().end()), CaseName());
 
 }  // namespace

@@ -44,7 +44,7 @@ struct DepthOneNode {
 
 }  // namespace
 
-TEST(GeometryTest, DepthOneGroupBelowTheTopLine) {
+TEST(NodeGeometryTest, DepthOneGroupBelowTheTopLine) {
   DepthOneNode n("ABCDE", KindActive, true);  // 5 cells of 8 x 16: a 40 x 16 label
   ASSERT_EQ(n.h.tree->LineHeight, 18);
   EXPECT_EQ(RectsOf(*n.h.tree, n.node),
@@ -57,7 +57,7 @@ TEST(GeometryTest, DepthOneGroupBelowTheTopLine) {
 }
 
 // x0 = 25 and the line's middle is y = 45 throughout.
-TEST(GeometryTest, MissingPartsAreEmptyAndMoveTheLabelLeft) {
+TEST(NodeGeometryTest, MissingPartsAreEmptyAndMoveTheLabelLeft) {
   struct Case {
     std::string name;
     int16_t kind;
@@ -102,7 +102,7 @@ TEST(GeometryTest, MissingPartsAreEmptyAndMoveTheLabelLeft) {
   }
 }
 
-TEST(GeometryTest, LinesAboveTheViewHaveNegativeTops) {
+TEST(NodeGeometryTest, LinesAboveTheViewHaveNegativeTops) {
   DepthOneNode n("ABCDE", KindActive, true);
   n.h.tree->TopLine = 7;  // two lines above the view
   TRect line;
@@ -117,7 +117,7 @@ TEST(GeometryTest, LinesAboveTheViewHaveNegativeTops) {
 }
 
 // Measuring goes through the tree's font on a screen context.
-TEST(GeometryTest, LabelsAreMeasuredWithTheTreesFont) {
+TEST(NodeGeometryTest, LabelsAreMeasuredWithTheTreesFont) {
   RecordingWindowSystem ws;
   ws.SetFontCell(6, 10);
   WindowSystemScope scope(ws);
@@ -132,7 +132,7 @@ TEST(GeometryTest, LabelsAreMeasuredWithTheTreesFont) {
   tree.Clear();
 }
 
-TEST(GeometryTest, ExtremeValuesStayInRange) {
+TEST(NodeGeometryTest, ExtremeValuesStayInRange) {
   // Depth 2000 puts the label 50000 pixels right: the 16-bit edge saturates.
   TreeHarness h;
   TOptNode* deepest = Item("deep", 0);

@@ -38,7 +38,7 @@ struct PaintedLine {
 
 }  // namespace
 
-TEST(PaintingTest, ButtonPicturesRowForRow) {
+TEST(NodePaintingTest, ButtonPicturesRowForRow) {
   struct Case {
     std::string name;
     TOptNode* node;
@@ -62,7 +62,7 @@ TEST(PaintingTest, ButtonPicturesRowForRow) {
   }
 }
 
-TEST(PaintingTest, CheckedActiveBoxIsABlackSquareWithABlackCross) {
+TEST(NodePaintingTest, CheckedActiveBoxIsABlackSquareWithABlackCross) {
   PaintedLine line(Item("a", 1, KindActive));
   EXPECT_EQ(
       line.Of(&TOptTree::BoxRect),
@@ -73,7 +73,7 @@ TEST(PaintingTest, CheckedActiveBoxIsABlackSquareWithABlackCross) {
 
 // Sampled pixels of the box, as offsets into it: corner, edge, centre, a
 // point on the diagonal and one off it.
-TEST(PaintingTest, BoxLooksPerKindAndState) {
+TEST(NodePaintingTest, BoxLooksPerKindAndState) {
   struct Case {
     std::string name;
     int16_t kind, state;
@@ -98,7 +98,7 @@ TEST(PaintingTest, BoxLooksPerKindAndState) {
 }
 
 // Without box, button or label a line is only its 9-pixel background.
-TEST(PaintingTest, BoxlessNodeShowsNoBoxInAnyState) {
+TEST(NodePaintingTest, BoxlessNodeShowsNoBoxInAnyState) {
   for (int16_t state : {StateUnchecked, StateChecked, StateMixed}) {
     TOptNode* node = Item("", 0, KindNoBox);
     node->CheckState = state;
@@ -109,7 +109,7 @@ TEST(PaintingTest, BoxlessNodeShowsNoBoxInAnyState) {
 
 // Selected: window colour on a window-text rectangle of exactly the label's
 // extent; the cell's last column shows the rectangle.
-TEST(PaintingTest, SelectedLabelIsInvertedOverExactlyItsExtent) {
+TEST(NodePaintingTest, SelectedLabelIsInvertedOverExactlyItsExtent) {
   TreeHarness h;
   h.ws.SetSysColor(COLOR_WINDOW, RGB(255, 255, 224));
   h.ws.SetSysColor(COLOR_WINDOWTEXT, RGB(0, 0, 128));
@@ -136,7 +136,7 @@ TEST(PaintingTest, SelectedLabelIsInvertedOverExactlyItsExtent) {
 
 // Unchecking repaints only the node's line, without erasing: the line's own
 // background fill must remove the cross, and nothing else is touched.
-TEST(PaintingTest, RepaintingOneLineWithoutEraseRemovesTheCross) {
+TEST(NodePaintingTest, RepaintingOneLineWithoutEraseRemovesTheCross) {
   TreeHarness h;
   h.Build({Item("A", 1), Item("B", 0)});
   h.Show();
@@ -158,7 +158,7 @@ TEST(PaintingTest, RepaintingOneLineWithoutEraseRemovesTheCross) {
 
 // Five lines in a 50-pixel window: only the two whole lines that fit are
 // drawn, and nothing below the last node of a short tree.
-TEST(PaintingTest, PaintDrawsTheLinesThatFitFromTheTopLine) {
+TEST(NodePaintingTest, PaintDrawsTheLinesThatFitFromTheTopLine) {
   struct Case {
     int lines;
     int height;
@@ -190,7 +190,7 @@ TEST(PaintingTest, PaintDrawsTheLinesThatFitFromTheTopLine) {
 
 // Pens and brushes are put back: a context handed to PaintNode draws with
 // its own pen and brush afterwards.
-TEST(PaintingTest, PaintNodeLeavesTheContextAsItFoundIt) {
+TEST(NodePaintingTest, PaintNodeLeavesTheContextAsItFoundIt) {
   TreeHarness h;
   TOptNode* node = Group("G", {Item("a", 1)}, 0, 0);
   h.Build({node});
@@ -210,7 +210,7 @@ TEST(PaintingTest, PaintNodeLeavesTheContextAsItFoundIt) {
 
 // A mixed box is grey inside its whole outline, up to the first row and
 // column as well as the last.
-TEST(PaintingTest, MixedBoxIsGreyRightUpToItsOutline) {
+TEST(NodePaintingTest, MixedBoxIsGreyRightUpToItsOutline) {
   struct Case {
     std::string name;
     int16_t kind;
@@ -232,7 +232,7 @@ TEST(PaintingTest, MixedBoxIsGreyRightUpToItsOutline) {
 // Scrolled sideways, box, button and label are drawn exactly where the tree
 // reports them, which is where a click finds them: each part looks there as
 // it looks unscrolled.
-TEST(PaintingTest, ScrolledSidewaysEachPartIsDrawnWhereTheTreeReportsIt) {
+TEST(NodePaintingTest, ScrolledSidewaysEachPartIsDrawnWhereTheTreeReportsIt) {
   TreeHarness h;
   TOptNode* node = Item("AB", 1);
   h.Build({Group("G", {node})});
@@ -258,7 +258,7 @@ TEST(PaintingTest, ScrolledSidewaysEachPartIsDrawnWhereTheTreeReportsIt) {
 
 // The system colours are read at every paint: after a change, the next paint
 // shows the new window colour in the background and both label colours.
-TEST(PaintingTest, EachPaintShowsTheSystemColoursOfTheMoment) {
+TEST(NodePaintingTest, EachPaintShowsTheSystemColoursOfTheMoment) {
   constexpr COLORREF Cream = RGB(255, 255, 224);
   constexpr COLORREF Navy = RGB(0, 0, 128);
   TreeHarness h;

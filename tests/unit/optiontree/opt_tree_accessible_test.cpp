@@ -53,7 +53,7 @@ using enum AccessibleAction;
 
 }  // namespace
 
-TEST(AccessibleLinesTest, EachVisibleLineIsAnItemWithItsNodesPlaceAndStates) {
+TEST(OptTreeAccessibleTest, EachVisibleLineIsAnItemWithItsNodesPlaceAndStates) {
   ReadableTree t;
   struct Expected {
     const char* Name;
@@ -98,7 +98,7 @@ TEST(AccessibleLinesTest, EachVisibleLineIsAnItemWithItsNodesPlaceAndStates) {
 // Two identical trees: one gets the click, the other the action; the windows
 // see the same calls in the same order, the hooks run the same, and the
 // announcements follow the same changes.
-TEST(AccessibleLinesTest, EveryActionTakesTheClickPathOfItsPart) {
+TEST(OptTreeAccessibleTest, EveryActionTakesTheClickPathOfItsPart) {
   struct Case {
     const char* Label;
     AccessibleAction Action;
@@ -132,7 +132,7 @@ TEST(AccessibleLinesTest, EveryActionTakesTheClickPathOfItsPart) {
   }
 }
 
-TEST(AccessibleLinesTest, ActionsALineDoesNotOfferAndLinesThatDoNotExistDoNothing) {
+TEST(OptTreeAccessibleTest, ActionsALineDoesNotOfferAndLinesThatDoNotExistDoNothing) {
   struct Case {
     const char* Name;
     int Index;
@@ -160,7 +160,7 @@ TEST(AccessibleLinesTest, ActionsALineDoesNotOfferAndLinesThatDoNotExistDoNothin
   EXPECT_EQ(t.Reader().ItemBounds(-1), TRect{});
 }
 
-TEST(AccessibleLinesTest, TheItemsFollowExpandingAndCollapsing) {
+TEST(OptTreeAccessibleTest, TheItemsFollowExpandingAndCollapsing) {
   ReadableTree t;
   ASSERT_EQ(t.Names(), (std::vector<std::string>{"G", "A", "B", "N", "H", "E"}));
   EXPECT_TRUE(t.Reader().DoAction(4, Expand));
@@ -179,7 +179,7 @@ TEST(AccessibleLinesTest, TheItemsFollowExpandingAndCollapsing) {
   EXPECT_EQ(t.Reader().Item(0).Name, "");
 }
 
-TEST(AccessibleLinesTest, ChangesAreAnnouncedForTheLinesTheyConcern) {
+TEST(OptTreeAccessibleTest, ChangesAreAnnouncedForTheLinesTheyConcern) {
   ReadableTree t;
   t.Reader().DoAction(1, Toggle);  // A: G becomes mixed still, A checked
   EXPECT_EQ(t.h.ws.Announcements(),

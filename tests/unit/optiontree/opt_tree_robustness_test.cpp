@@ -43,7 +43,7 @@ struct Tangle {
 
 }  // namespace
 
-TEST(RobustnessTest, ClicksAnywhereKeepTheTreeConsistent) {
+TEST(OptTreeRobustnessTest, ClicksAnywhereKeepTheTreeConsistent) {
   Tangle t;
   for (int x : Coordinates)
     for (int y : Coordinates) {
@@ -52,7 +52,7 @@ TEST(RobustnessTest, ClicksAnywhereKeepTheTreeConsistent) {
     }
 }
 
-TEST(RobustnessTest, EveryScrollCodeWithAnyThumbKeepsTheTreeConsistent) {
+TEST(OptTreeRobustnessTest, EveryScrollCodeWithAnyThumbKeepsTheTreeConsistent) {
   Tangle t;
   for (UINT msg : {WM_VSCROLL, WM_HSCROLL})
     for (uint16_t code = 0; code <= 10; ++code)
@@ -66,7 +66,7 @@ TEST(RobustnessTest, EveryScrollCodeWithAnyThumbKeepsTheTreeConsistent) {
 
 // Lines without height: no line holds a point, a page is no lines, and
 // nothing is painted; nothing divides by zero.
-TEST(RobustnessTest, LinesWithoutHeight) {
+TEST(OptTreeRobustnessTest, LinesWithoutHeight) {
   for (int16_t height : {int16_t(0), int16_t(-18)}) {
     Tangle t;
     t.h.tree->LineHeight = height;
@@ -86,7 +86,7 @@ TEST(RobustnessTest, LinesWithoutHeight) {
 }
 
 // Any window height, even a negative one from a broken template, is fine.
-TEST(RobustnessTest, HugeAndNegativeWindowHeights) {
+TEST(OptTreeRobustnessTest, HugeAndNegativeWindowHeights) {
   for (int outer : {1 << 30, -500}) {
     Tangle t;
     t.h.tree->Attr.H = outer;
@@ -103,7 +103,7 @@ TEST(RobustnessTest, HugeAndNegativeWindowHeights) {
 
 // A window smaller than one line has no room for any: clicks hit nothing,
 // scrolling still keeps the fields in range.
-TEST(RobustnessTest, WindowSmallerThanOneLine) {
+TEST(OptTreeRobustnessTest, WindowSmallerThanOneLine) {
   Tangle t({10, 10, 15, 15});
   EXPECT_TRUE(t.h.tree->GetClientRect().IsEmpty());
   for (int x : Coordinates)

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(TextExtentTest, TheLengthOrTheTextsEndBoundsWhatIsMeasured) {
+TEST(DcTest, TheLengthOrTheTextsEndBoundsWhatIsMeasured) {
   RecordingWindowSystem system;
   WindowSystemScope scope{system};
   const TFont font("helv", -12);

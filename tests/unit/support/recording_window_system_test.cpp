@@ -34,7 +34,7 @@ struct World {
 
 }  // namespace
 
-TEST(RecordingBackendTest, ClientAreaLosesTheBorderAndEachShownBar) {
+TEST(RecordingWindowSystemTest, ClientAreaLosesTheBorderAndEachShownBar) {
   World w;
   EXPECT_EQ(w.window.GetClientRect(), (TRect{0, 0, 50, 40}));
   w.window.SetScrollRange(SB_VERT, 0, 5, false);
@@ -45,7 +45,7 @@ TEST(RecordingBackendTest, ClientAreaLosesTheBorderAndEachShownBar) {
   EXPECT_EQ(w.window.GetClientRect(), (TRect{0, 0, 50, 30}));
 }
 
-TEST(RecordingBackendTest, PaintIsClippedToTheUnionOfTheInvalidRectangles) {
+TEST(RecordingWindowSystemTest, PaintIsClippedToTheUnionOfTheInvalidRectangles) {
   World w;
   MemorySurface& screen = w.ws.Screen(w.window.HWindow);
   w.window.InvalidateRect({0, 0, 2, 2}, false);
@@ -61,7 +61,7 @@ TEST(RecordingBackendTest, PaintIsClippedToTheUnionOfTheInvalidRectangles) {
   EXPECT_EQ(w.ws.PaintCount(w.window.HWindow), 1);
 }
 
-TEST(RecordingBackendTest, ErasingFillsMarkedAreasWithTheWindowColourBeforeThePaint) {
+TEST(RecordingWindowSystemTest, ErasingFillsMarkedAreasWithTheWindowColourBeforeThePaint) {
   RecordingWindowSystem ws;
   WindowSystemScope scope(ws);
   ws.SetSysColor(COLOR_WINDOW, Blue);
@@ -79,7 +79,7 @@ TEST(RecordingBackendTest, ErasingFillsMarkedAreasWithTheWindowColourBeforeThePa
   EXPECT_EQ(ws.PaintCount(plain.HWindow), 1);
 }
 
-TEST(RecordingBackendTest, ScrollWindowMovesThePixelsOfTheClientArea) {
+TEST(RecordingWindowSystemTest, ScrollWindowMovesThePixelsOfTheClientArea) {
   World w;
   MemorySurface& screen = w.ws.Screen(w.window.HWindow);
   screen.SetPixel(5, 20, Red);

@@ -87,7 +87,7 @@ std::string OwnCopyright() {
   return copyright;
 }
 
-class AboutBoxTest : public DialogTest {
+class ZorvexAboutDlgTest : public DialogFixture {
  protected:
   void SetUp() override { System.RegisterDialogLibrary(ResourcesOf(nullptr)); }
   void TearDown() override { System.UnregisterDialogLibrary(); }
@@ -110,7 +110,7 @@ class AboutBoxTest : public DialogTest {
   QWidget* Control(HWND dialog, int id) const { return Widget(System.GetDlgItem(dialog, id)); }
 };
 
-TEST_F(AboutBoxTest, ShowsTheProgramsOwnVersionResourceTheSameEachTime) {
+TEST_F(ZorvexAboutDlgTest, ShowsTheProgramsOwnVersionResourceTheSameEachTime) {
   const AboutTexts expected{"zorvex Version 1.0", OwnCopyright(), ""};
   ASSERT_FALSE(expected.Copyright.empty());
   for (int opening = 1; opening <= 2; ++opening) {
@@ -119,7 +119,7 @@ TEST_F(AboutBoxTest, ShowsTheProgramsOwnVersionResourceTheSameEachTime) {
   }
 }
 
-TEST_F(AboutBoxTest, EachTextComesFromItsOwnKey) {
+TEST_F(ZorvexAboutDlgTest, EachTextComesFromItsOwnKey) {
   const std::map<std::string, std::string> full = {{"ProductName", "zorvex"},
                                                    {"ProductVersion", "2.5"},
                                                    {"LegalCopyright", "Line one\nLine two"},
@@ -155,7 +155,7 @@ TEST_F(AboutBoxTest, EachTextComesFromItsOwnKey) {
   }
 }
 
-TEST_F(AboutBoxTest, OkEnterEscapeAndCloseEndIt) {
+TEST_F(ZorvexAboutDlgTest, OkEnterEscapeAndCloseEndIt) {
   struct Ending {
     const char* Name;
     std::function<void(HWND)> Do;
@@ -181,7 +181,7 @@ TEST_F(AboutBoxTest, OkEnterEscapeAndCloseEndIt) {
   }
 }
 
-TEST_F(AboutBoxTest, ThePictureButtonShowsItsBitmapAndItsClickLeavesTheBoxOpen) {
+TEST_F(ZorvexAboutDlgTest, ThePictureButtonShowsItsBitmapAndItsClickLeavesTheBoxOpen) {
   const std::optional<RgbaImage> bitmap = LoadBitmapImage(ResourcesOf(nullptr), IDB_ABOUT_PICTURE);
   ASSERT_TRUE(bitmap);
   zorvexAboutDlg about(nullptr, IDD_ABOUT);
@@ -201,7 +201,7 @@ TEST_F(AboutBoxTest, ThePictureButtonShowsItsBitmapAndItsClickLeavesTheBoxOpen) 
   EXPECT_EQ(code, LeftOpen);
 }
 
-TEST_F(AboutBoxTest, LooksLikeTheLibrarysDialog) {
+TEST_F(ZorvexAboutDlgTest, LooksLikeTheLibrarysDialog) {
   zorvexAboutDlg about(nullptr, IDD_ABOUT);
   RunAbout(about, [&](HWND dialog) {
     const QImage pixels = GrabWindow(System, dialog);
@@ -218,13 +218,13 @@ TEST_F(AboutBoxTest, LooksLikeTheLibrarysDialog) {
 }
 
 // The About box in the running program, through its menu item.
-class AboutCommandTest : public ShellTest {
+class ZorvexAboutDlgMenuTest : public ShellFixture {
  protected:
   static constexpr int HelpPopup = 3;
   static constexpr int AboutItem = 0;
 };
 
-TEST_F(AboutCommandTest, HelpAboutOpensTheBoxOverTheFrameTheSameEachTime) {
+TEST_F(ZorvexAboutDlgMenuTest, HelpAboutOpensTheBoxOverTheFrameTheSameEachTime) {
   Start();
   const AboutTexts expected{"zorvex Version 1.0", OwnCopyright(), ""};
   for (int opening = 1; opening <= 2; ++opening) {
@@ -244,7 +244,7 @@ TEST_F(AboutCommandTest, HelpAboutOpensTheBoxOverTheFrameTheSameEachTime) {
   EXPECT_TRUE(System.IsWindow(FrameWindow()));
 }
 
-TEST_F(AboutCommandTest, EveryMenuItemIsEnabled) {
+TEST_F(ZorvexAboutDlgMenuTest, EveryMenuItemIsEnabled) {
   Start();
   for (int p = 0; p < MenuBar()->actions().size(); ++p) {
     Highlight(p, -1);

@@ -119,11 +119,12 @@ void Click(TDlgTest& dialog, const DialogCase& c) {
   EXPECT_EQ(TextOf(DescriptionText(dialog)), c.Description);
 }
 
-class TestDialogTest : public DialogTest {};
+class DlgTestTest : public DialogFixture {};
 
-class EveryTestDialog : public TestDialogTest, public testing::WithParamInterface<DialogCase> {};
+class DlgTestEveryDialogTest : public DlgTestTest,
+                               public testing::WithParamInterface<DialogCase> {};
 
-TEST_P(EveryTestDialog, OpensWithItsTreeInPlaceShowsDescriptionsAndDeletesItsNodesOnOk) {
+TEST_P(DlgTestEveryDialogTest, OpensWithItsTreeInPlaceShowsDescriptionsAndDeletesItsNodesOnOk) {
   const DialogCase& c = GetParam();
   std::unique_ptr<TDlgTest> dialog = c.Open(c.Capacity);
   FreedBlocks freed(AllNodes(*dialog->OptTree));
@@ -139,7 +140,7 @@ TEST_P(EveryTestDialog, OpensWithItsTreeInPlaceShowsDescriptionsAndDeletesItsNod
   EXPECT_EQ(freed.Freed(), c.Nodes);
 }
 
-TEST_P(EveryTestDialog, OpensInItsInitialStateEveryTime) {
+TEST_P(DlgTestEveryDialogTest, OpensInItsInitialStateEveryTime) {
   const DialogCase& c = GetParam();
   std::optional<int16_t> firstState;
   for (int opening = 0; opening < 3; ++opening) {
@@ -176,7 +177,7 @@ class ObservedDlgTest1 : public TDlgTest1 {
   size_t FreedByCleanup = 0;
 };
 
-TEST_F(TestDialogTest, EveryWayOfClosingDeletesEveryNodeBeforeTheWindowsGoAndTheTreeWithTheDialog) {
+TEST_F(DlgTestTest, EveryWayOfClosingDeletesEveryNodeBeforeTheWindowsGoAndTheTreeWithTheDialog) {
   struct Closing {
     const char* Name;
     std::function<void(HWND)> Do;
@@ -211,7 +212,7 @@ TEST_F(TestDialogTest, EveryWayOfClosingDeletesEveryNodeBeforeTheWindowsGoAndThe
 }
 
 // The product tree's rules as a user meets them, click by click.
-TEST_F(TestDialogTest, TheProductTreeAnswersClicksByItsRules) {
+TEST_F(DlgTestTest, TheProductTreeAnswersClicksByItsRules) {
   enum class Part { Label, Box, Button };
   struct Step {
     Part On;
@@ -278,9 +279,11 @@ TEST_F(TestDialogTest, TheProductTreeAnswersClicksByItsRules) {
 }
 
 // The same dialogs opened by their menu items in the running program.
-class EveryMenuCommand : public ShellTest, public testing::WithParamInterface<DialogCase> {};
+class DlgTestMenuCommandTest : public ShellFixture,
+                               public testing::WithParamInterface<DialogCase> {};
 
-TEST_P(EveryMenuCommand, OpensItsDialogOverTheFrameAndTheDialogDeletesEverythingWhenItCloses) {
+TEST_P(DlgTestMenuCommandTest,
+       OpensItsDialogOverTheFrameAndTheDialogDeletesEverythingWhenItCloses) {
   const DialogCase& c = GetParam();
   Start();
   std::optional<FreedBlocks> freed;
@@ -306,7 +309,7 @@ TEST_P(EveryMenuCommand, OpensItsDialogOverTheFrameAndTheDialogDeletesEverything
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, EveryTestDialog, testing::ValuesIn(Cases), CaseName());
-INSTANTIATE_TEST_SUITE_P(Menu, EveryMenuCommand, testing::ValuesIn(Cases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Dialogs, DlgTestEveryDialogTest, testing::ValuesIn(Cases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Menu, DlgTestMenuCommandTest, testing::ValuesIn(Cases), CaseName());
 
 }  // namespace

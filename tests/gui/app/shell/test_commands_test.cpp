@@ -105,7 +105,7 @@ void AllPoolThreadsStarted() {
   meeting->Finished.wait();
 }
 
-class RepeatedDialogsTest : public ShellTest {
+class TestCommandsTest : public ShellFixture {
  protected:
   // Opens the dialog by its command as the menu does, ends it the given way
   // and checks that its nodes and its tree went with it.
@@ -160,11 +160,11 @@ class RepeatedDialogsTest : public ShellTest {
 };
 
 // 5 commands x 3 closings x (3 + 20) rounds: 345 openings.
-TEST_F(RepeatedDialogsTest, SmallDialogsAndTheAboutBoxLeaveNothingBehind) {
+TEST_F(TestCommandsTest, SmallDialogsAndTheAboutBoxLeaveNothingBehind) {
   Rounds(SmallDialogs, 3, 20);
 }
 
 // 4 commands x 3 closings x (2 + 8) rounds: 120 openings of 10,000 nodes or more.
-TEST_F(RepeatedDialogsTest, CapacityDialogsLeaveNothingBehind) { Rounds(CapacityDialogs, 2, 8); }
+TEST_F(TestCommandsTest, CapacityDialogsLeaveNothingBehind) { Rounds(CapacityDialogs, 2, 8); }
 
 }  // namespace

@@ -18,7 +18,7 @@
 
 namespace {
 
-class ProgramRunTest : public ShellTest {};
+class ApplicationTest : public ShellFixture {};
 
 struct ShowCase {
   const char* Name;  // the requested show state
@@ -27,10 +27,11 @@ struct ShowCase {
   bool Minimized;
 };
 
-class ShowStateTest : public ShellTest, public testing::WithParamInterface<ShowCase> {};
+class ApplicationShowStateTest : public ShellFixture,
+                                 public testing::WithParamInterface<ShowCase> {};
 
 // Only a request for a minimized window is honoured.
-TEST_P(ShowStateTest, FrameOpensNormalUnlessAskedToBeMinimized) {
+TEST_P(ApplicationShowStateTest, FrameOpensNormalUnlessAskedToBeMinimized) {
   Start(GetParam().Requested);
   EXPECT_EQ(App().nCmdShow, GetParam().Used);
   EXPECT_TRUE(FrameWidget()->isVisible());
@@ -39,7 +40,7 @@ TEST_P(ShowStateTest, FrameOpensNormalUnlessAskedToBeMinimized) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Starts, ShowStateTest,
+    Starts, ApplicationShowStateTest,
     testing::Values(ShowCase{"Hide", SW_HIDE, SW_SHOWNORMAL, false},
                     ShowCase{"Normal", SW_SHOWNORMAL, SW_SHOWNORMAL, false},
                     ShowCase{"Minimized", SW_SHOWMINIMIZED, SW_SHOWMINIMIZED, true},
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShowCase{"MinimizedInactive", SW_SHOWMINNOACTIVE, SW_SHOWNORMAL, false}),
     CaseName());
 
-class EndTest : public ShellTest, public testing::WithParamInterface<const char*> {
+class ApplicationEndTest : public ShellFixture, public testing::WithParamInterface<const char*> {
  protected:
   void End(const std::string& how) {
     if (how == "Exit") Choose(0, 0);
@@ -56,16 +57,17 @@ class EndTest : public ShellTest, public testing::WithParamInterface<const char*
   }
 };
 
-TEST_P(EndTest, ClosesTheFrameAndEndsRunWithItsExitCode) {
+TEST_P(ApplicationEndTest, ClosesTheFrameAndEndsRunWithItsExitCode) {
   const std::string how = GetParam();
   EXPECT_EQ(RunWhile([&] { End(how); }), 0);
   EXPECT_EQ(App().MainWindow->HWindow, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, EndTest, testing::Values("Exit", "AltF4", "Close"), CaseName());
+INSTANTIATE_TEST_SUITE_P(Ways, ApplicationEndTest, testing::Values("Exit", "AltF4", "Close"),
+                         CaseName());
 
 // The program as the start-up code runs it.
-TEST_F(ProgramRunTest, OwlMainReturnsWhatRunReturns) {
+TEST_F(ApplicationTest, OwlMainReturnsWhatRunReturns) {
   SetStartupInfo({.CmdShow = SW_SHOWNORMAL, .Resources = EmbeddedResources()});
   QMetaObject::invokeMethod(
       qApp,
@@ -83,7 +85,7 @@ class FailingStartApp : public TApplication {
   void InitMainWindow() override { throw TXWindow("main frame"); }
 };
 
-TEST_F(ProgramRunTest, ErrorWhileStartingIsReportedByRun) {
+TEST_F(ApplicationTest, ErrorWhileStartingIsReportedByRun) {
   Construct(SW_SHOWNORMAL, std::make_unique<FailingStartApp>());
   testing::internal::CaptureStderr();
   EXPECT_EQ(App().Run(), TApplication::RunFailed);
@@ -108,7 +110,7 @@ class ThrowingApp : public zorvexApp {
                               }};
 };
 
-TEST_F(ProgramRunTest, ErrorInAHandlerEndsTheLoopAndIsReportedByRun) {
+TEST_F(ApplicationTest, ErrorInAHandlerEndsTheLoopAndIsReportedByRun) {
   Construct(SW_SHOWNORMAL, std::make_unique<ThrowingApp>());
   testing::internal::CaptureStderr();
   EXPECT_EQ(RunWhile([this] { Choose(3, 0); }), TApplication::RunFailed);
@@ -116,7 +118,7 @@ TEST_F(ProgramRunTest, ErrorInAHandlerEndsTheLoopAndIsReportedByRun) {
             std::string::npos);
 }
 
-TEST_F(ProgramRunTest, DamagedResourcesAreReportedByNameAndTheProgramGoesOnWithoutThem) {
+TEST_F(ApplicationTest, DamagedResourcesAreReportedByNameAndTheProgramGoesOnWithoutThem) {
   static const std::vector<uint8_t> damaged = WithMainFrameResourcesDamaged(EmbeddedResources());
   SetStartupInfo({.CmdShow = SW_SHOWNORMAL, .Resources = damaged});
   // Made before Construct stores the intact resources again.

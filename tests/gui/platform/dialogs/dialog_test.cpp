@@ -36,12 +36,12 @@ Kind KindOf(QWidget* widget) {
   return Kind::Other;
 }
 
-class TemplateDialogTest : public DialogTest {
+class DialogTest : public DialogFixture {
  protected:
   DWORD StyleOf(HWND window) const { return System.Private().Find(window)->Style; }
 };
 
-TEST_F(TemplateDialogTest, TheTemplatesControlsComeInOrderWithTheirIdsTextsStylesAndPlaces) {
+TEST_F(DialogTest, TheTemplatesControlsComeInOrderWithTheirIdsTextsStylesAndPlaces) {
   struct Control {
     int Id;
     Kind What;
@@ -81,7 +81,7 @@ TEST_F(TemplateDialogTest, TheTemplatesControlsComeInOrderWithTheirIdsTextsStyle
   }
 }
 
-TEST_F(TemplateDialogTest, TemplatesAreFoundByNumberToo) {
+TEST_F(DialogTest, TemplatesAreFoundByNumberToo) {
   TDialog about(nullptr, uint16_t{IDD_ABOUT});
   testing::internal::CaptureStderr();  // its classes may not be registered here
   RunWithSteps(about, [&] {
@@ -104,7 +104,7 @@ class ObservedDialog : public TDialog {
   int Cleanups = 0;
 };
 
-TEST_F(TemplateDialogTest, EachWayOfEndingGivesItsCodeAndCleansUpBeforeTheWindowsGo) {
+TEST_F(DialogTest, EachWayOfEndingGivesItsCodeAndCleansUpBeforeTheWindowsGo) {
   struct Ending {
     const char* Name;
     std::function<void(HWND)> Do;
@@ -134,7 +134,7 @@ TEST_F(TemplateDialogTest, EachWayOfEndingGivesItsCodeAndCleansUpBeforeTheWindow
   }
 }
 
-TEST_F(TemplateDialogTest, OkAndCancelFromAnywhereButTheDialogDoNotEndIt) {
+TEST_F(DialogTest, OkAndCancelFromAnywhereButTheDialogDoNotEndIt) {
   RecordingWindow frame(nullptr, WS_POPUP, {0, 0, 200, 100});
   frame.Create();
   CREATESTRUCT button;
@@ -168,7 +168,7 @@ class FailingDialog : public TDialog {
   int Cleanups = 0;
 };
 
-TEST_F(TemplateDialogTest, AHandlersExceptionEndsTheRunAndLeavesExecuteAfterTheCleanUp) {
+TEST_F(DialogTest, AHandlersExceptionEndsTheRunAndLeavesExecuteAfterTheCleanUp) {
   FailingDialog dialog(nullptr, "dlgtest");
   HWND window = nullptr;
   try {
@@ -185,7 +185,7 @@ TEST_F(TemplateDialogTest, AHandlersExceptionEndsTheRunAndLeavesExecuteAfterTheC
   EXPECT_FALSE(System.IsWindow(window));
 }
 
-TEST_F(TemplateDialogTest, ChildObjectsAreBoundToTheirControlsAndTextsGoBothWays) {
+TEST_F(DialogTest, ChildObjectsAreBoundToTheirControlsAndTextsGoBothWays) {
   std::optional<TDialog> dialog(std::in_place, nullptr, "dlgtest");
   auto* description = new TStatic(&*dialog, IDC_DESCRIPTION, 10);
   FreedBlocks freed({description});
@@ -215,7 +215,7 @@ TEST_F(TemplateDialogTest, ChildObjectsAreBoundToTheirControlsAndTextsGoBothWays
   EXPECT_EQ(freed.Freed(), 1u) << "the dialog deletes its child objects";
 }
 
-TEST_F(TemplateDialogTest, MissingAndDamagedTemplatesAreClearErrors) {
+TEST_F(DialogTest, MissingAndDamagedTemplatesAreClearErrors) {
   const std::span<const uint8_t> whole = *ResourcesOf(nullptr).Find(RT_DIALOG, "DLGTEST");
   for (size_t length = 0; length < whole.size(); ++length) {
     const std::vector<uint8_t> res = ResWithDialog(7, whole.first(length));
@@ -238,7 +238,7 @@ TEST_F(TemplateDialogTest, MissingAndDamagedTemplatesAreClearErrors) {
 
 // A template asking for a window, control or font larger than any screen
 // shows would have the window system allocate gigabytes: it is damaged.
-TEST_F(TemplateDialogTest, TemplatesAskingForMoreThanScreensShowAreDamaged) {
+TEST_F(DialogTest, TemplatesAskingForMoreThanScreensShowAreDamaged) {
   const auto messageOf = [](std::span<const uint8_t> bytes) {
     const std::vector<uint8_t> res = ResWithDialog(7, bytes);
     const ResourceFile resources(res);
@@ -292,7 +292,7 @@ class Gauge : public CustomControl {
   static inline std::vector<QString> Texts;
 };
 
-TEST_F(TemplateDialogTest, RegisteredClassesAreMadeAndUnknownOnesLeaveAPlaceholder) {
+TEST_F(DialogTest, RegisteredClassesAreMadeAndUnknownOnesLeaveAPlaceholder) {
   RegisterControlClass(
       "TestGauge", [](DWORD, const QString& text, QWidget* parent, const std::function<void()>&) {
         auto* gauge = new Gauge(parent);

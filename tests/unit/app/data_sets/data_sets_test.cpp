@@ -12,9 +12,9 @@
 
 namespace {
 
-class DataSetTest : public ::testing::Test {
+class DataSetsTest : public ::testing::Test {
  protected:
-  ~DataSetTest() override { Tree.Clear(); }
+  ~DataSetsTest() override { Tree.Clear(); }
 
   void Build(void (*build)(TOptTree&, BoxStyle), BoxStyle boxes) {
     build(Tree, boxes);
@@ -46,7 +46,7 @@ struct NodeState {
   int16_t KindWithBoxes;
 };
 
-TEST_F(DataSetTest, ProductTreeOpensWithSixLinesAndDerivedGroupStates) {
+TEST_F(DataSetsTest, ProductTreeOpensWithSixLinesAndDerivedGroupStates) {
   for (BoxStyle boxes : {BoxStyle::WithBoxes, BoxStyle::WithoutBoxes}) {
     Tree.Clear();
     Build(BuildProductTree, boxes);
@@ -72,7 +72,7 @@ TEST_F(DataSetTest, ProductTreeOpensWithSixLinesAndDerivedGroupStates) {
             "All software products available are listed here");
 }
 
-TEST_F(DataSetTest, ProductListChecksSevenBoxesOnlyWithBoxes) {
+TEST_F(DataSetsTest, ProductListChecksSevenBoxesOnlyWithBoxes) {
   Build(BuildProductList, BoxStyle::WithBoxes);
   ASSERT_EQ(Lines().size(), 13u);
   std::vector<int> checked;
@@ -92,7 +92,7 @@ TEST_F(DataSetTest, ProductListChecksSevenBoxesOnlyWithBoxes) {
   }
 }
 
-TEST_F(DataSetTest, NumberedGroupsAreTenCheckedGroupsOfAThousand) {
+TEST_F(DataSetsTest, NumberedGroupsAreTenCheckedGroupsOfAThousand) {
   Build(BuildNumberedGroups, BoxStyle::WithBoxes);
   const std::vector<std::string> lines = Lines();
   ASSERT_EQ(lines.size(), 10u);
@@ -116,7 +116,7 @@ TEST_F(DataSetTest, NumberedGroupsAreTenCheckedGroupsOfAThousand) {
   EXPECT_EQ(Tree.FirstVisible()->Kind, KindNoBox);
 }
 
-TEST_F(DataSetTest, NumberedListRunsFromNode0ToNode9999) {
+TEST_F(DataSetsTest, NumberedListRunsFromNode0ToNode9999) {
   Build(BuildNumberedList, BoxStyle::WithBoxes);
   EXPECT_EQ(Tree.LineCount, 10000);
   EXPECT_STREQ(Tree.NodeAtLine(0)->Text, "Node 0");

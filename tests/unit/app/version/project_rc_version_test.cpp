@@ -65,7 +65,7 @@ void ExpectNoVersionData(const Texts& texts, const std::string& why) {
 
 }  // namespace
 
-TEST(ProjectRCVersionTest, ReadsTheProgramsVersionResource) {
+TEST(ProjectRcVersionTest, ReadsTheProgramsVersionResource) {
   InMemoryVersionFile file(BuildVersionTree(ProgramVersionBlock()));
   const Texts texts = ReadFrom(file);
   EXPECT_EQ(texts.ProductName, "zorvex");
@@ -74,14 +74,14 @@ TEST(ProjectRCVersionTest, ReadsTheProgramsVersionResource) {
   EXPECT_EQ(texts.SpecialBuild, "-");
 }
 
-TEST(ProjectRCVersionTest, FindsASpecialBuildNote) {
+TEST(ProjectRcVersionTest, FindsASpecialBuildNote) {
   InMemoryVersionFile file(BuildVersionTree(
       ProgramVersionBlock({0x04E4, 0x0409}, {TextValue("SpecialBuild", u"Beta 2")})));
   EXPECT_EQ(ReadFrom(file).SpecialBuild, "Beta 2");
 }
 
 // A text ends at its value's length whatever the value's type says.
-TEST(ProjectRCVersionTest, BinaryValueReadsAsTextOnlyUpToItsOwnTerminator) {
+TEST(ProjectRcVersionTest, BinaryValueReadsAsTextOnlyUpToItsOwnTerminator) {
   struct Case {
     std::vector<uint8_t> bytes;
     std::string expected;
@@ -99,12 +99,12 @@ TEST(ProjectRCVersionTest, BinaryValueReadsAsTextOnlyUpToItsOwnTerminator) {
   }
 }
 
-TEST(ProjectRCVersionTest, TranslationStoredLanguageFirstFindsNoText) {
+TEST(ProjectRcVersionTest, TranslationStoredLanguageFirstFindsNoText) {
   InMemoryVersionFile file(BuildVersionTree(ProgramVersionBlock({0x0409, 0x04E4})));
   ExpectNoVersionData(ReadFrom(file), "block 04e40409");
 }
 
-TEST(ProjectRCVersionTest, NoUsableVersionResourceMeansNoVersionData) {
+TEST(ProjectRcVersionTest, NoUsableVersionResourceMeansNoVersionData) {
   struct Case {
     std::string why;
     std::vector<uint8_t> resource;
@@ -126,7 +126,7 @@ TEST(ProjectRCVersionTest, NoUsableVersionResourceMeansNoVersionData) {
   }
 }
 
-TEST(ProjectRCVersionTest, SizesBeyond16BitsAndCutPathsAreNotRead) {
+TEST(ProjectRcVersionTest, SizesBeyond16BitsAndCutPathsAreNotRead) {
   InMemoryVersionFile large(BuildVersionTree(ProgramVersionBlock()));
   large.ReportedSize = 0x10000 + VersionBufferSize(large.Resource);
   ExpectNoVersionData(ReadFrom(large), "size above 65535");
@@ -137,7 +137,7 @@ TEST(ProjectRCVersionTest, SizesBeyond16BitsAndCutPathsAreNotRead) {
   ExpectNoVersionData(ReadFrom(deep), "path longer than the buffer");
 }
 
-TEST(ProjectRCVersionTest, ReadsTheVersionResourceOfItsOwnExecutable) {
+TEST(ProjectRcVersionTest, ReadsTheVersionResourceOfItsOwnExecutable) {
   const Texts texts = Read(ProjectRCVersion(nullptr));
   EXPECT_EQ(texts.ProductName, "zorvex");
   EXPECT_EQ(texts.ProductVersion, "1.0");

@@ -40,9 +40,9 @@ std::optional<std::string> RunOnce(uint32_t seed,
 
 void PrintTo(const DataSetCase& set, std::ostream* os) { *os << set.Name; }
 
-class DataSetModelTest : public testing::TestWithParam<DataSetCase> {};
+class ModelRunDataSetsTest : public testing::TestWithParam<DataSetCase> {};
 
-TEST_P(DataSetModelTest, EveryEventKeepsTheInvariants) {
+TEST_P(ModelRunDataSetsTest, EveryEventKeepsTheInvariants) {
   const DataSetCase& set = GetParam();
   for (int run = 0; run < set.Runs; ++run) {
     const auto seed = static_cast<uint32_t>(1000 * run + 17);
@@ -53,7 +53,7 @@ TEST_P(DataSetModelTest, EveryEventKeepsTheInvariants) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DataSets, DataSetModelTest,
+    DataSets, ModelRunDataSetsTest,
     testing::Values(
         DataSetCase{"ProductTree", BuildProductTree, BoxStyle::WithBoxes, 60},
         DataSetCase{"ProductTreeWithoutBoxes", BuildProductTree, BoxStyle::WithoutBoxes, 20},
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         DataSetCase{"NumberedListWithoutBoxes", BuildNumberedList, BoxStyle::WithoutBoxes, 3}),
     CaseName());
 
-TEST(RandomTreeModelTest, EveryEventKeepsTheInvariants) {
+TEST(ModelRunRandomTreesTest, EveryEventKeepsTheInvariants) {
   constexpr int Runs = 400;
   for (int run = 0; run < Runs; ++run) {
     const auto seed = static_cast<uint32_t>(run);

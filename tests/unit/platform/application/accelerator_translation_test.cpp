@@ -19,9 +19,9 @@ struct KeyCase {
   std::optional<UINT> Command;
 };
 
-class AcceleratorTest : public testing::TestWithParam<KeyCase> {};
+class AcceleratorTranslationTest : public testing::TestWithParam<KeyCase> {};
 
-TEST_P(AcceleratorTest, KeyMessageIsItsEntrysCommandOrNone) {
+TEST_P(AcceleratorTranslationTest, KeyMessageIsItsEntrysCommandOrNone) {
   const auto table = LoadAcceleratorTable(ProgramResources(), IDA_MAIN);
   ASSERT_TRUE(table.has_value());
   const KeyCase& key = GetParam();
@@ -35,7 +35,7 @@ constexpr KeyModifiers Control{.Control = true};
 constexpr KeyModifiers Alt{.Alt = true};
 
 INSTANTIATE_TEST_SUITE_P(
-    Program, AcceleratorTest,
+    Program, AcceleratorTranslationTest,
     testing::Values(KeyCase{"Shift+Delete", WM_KEYDOWN, VK_DELETE, Shift, CM_EDITCUT},
                     KeyCase{"Ctrl+Insert", WM_KEYDOWN, VK_INSERT, Control, CM_EDITCOPY},
                     KeyCase{"Shift+Insert", WM_KEYDOWN, VK_INSERT, Shift, CM_EDITPASTE},

@@ -1,11 +1,8 @@
-// Where a decorated frame's decorations and client window go, and the
-// gadgets of a status bar and the indicators of its mode mask.
+// Where a decorated frame's decorations and client window go.
 
 #include <gtest/gtest.h>
 
 #include "platform/application/decoration_layout.h"
-#include "platform/application/mode_indicators.h"
-#include "platform/application/status_bar_layout.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -52,41 +49,5 @@ INSTANTIATE_TEST_SUITE_P(
                        {{0, 0, 100, 15}, {0, 0, 100, 0}},
                        {0, 0, 100, 0}}),
     CaseName());
-
-TEST(ModeIndicatorTest, OneIndicatorPerSetBitInBitOrder) {
-  auto texts = [](UINT modes) {
-    std::vector<std::string> shown;
-    for (const ModeIndicatorKind& kind : ModeIndicatorsOf(modes)) shown.push_back(kind.Text);
-    return shown;
-  };
-  EXPECT_EQ(texts(0x1E), (std::vector<std::string>{"CAPS", "NUM", "SCRL", "OVR"}));
-  EXPECT_EQ(texts(0x3F), (std::vector<std::string>{"EXT", "CAPS", "NUM", "SCRL", "OVR", "REC"}));
-  EXPECT_EQ(texts(ExtendSelection | RecordingMacro | 0x40),
-            (std::vector<std::string>{"EXT", "REC"}));
-  EXPECT_TRUE(texts(0).empty());
-}
-
-// Indicators stand at the right, as wide as their texts need; the hint takes
-// the rest, and a bar too narrow for all shrinks the hint first and never
-// gives a gadget negative width.
-TEST(StatusBarLayoutTest, IndicatorsAtTheRightAndTheHintTakesTheRest) {
-  const int widths[] = {30, 20};
-  const int inset = 2 * (GadgetFrame + GadgetPaddingX);
-  const int height = StatusBarHeight(16);
-  const StatusBarLayout wide = LayOutStatusBar({400, height}, widths);
-  const int bottom = height - StatusBarMargin;
-  const int numRight = 400 - StatusBarMargin;
-  const int numLeft = numRight - (20 + inset);
-  const int capsRight = numLeft - GadgetSpacing;
-  const int capsLeft = capsRight - (30 + inset);
-  EXPECT_EQ(wide.Indicators, (std::vector<TRect>{{capsLeft, StatusBarMargin, capsRight, bottom},
-                                                 {numLeft, StatusBarMargin, numRight, bottom}}));
-  EXPECT_EQ(wide.Hint, TRect(StatusBarMargin, StatusBarMargin, capsLeft - GadgetSpacing, bottom));
-  EXPECT_EQ(GadgetTextArea(wide.Indicators[0]).Width(), 30);
-
-  const StatusBarLayout narrow = LayOutStatusBar({50, height}, widths);
-  EXPECT_EQ(narrow.Hint.Width(), 0);
-  for (const TRect& gadget : narrow.Indicators) EXPECT_GE(gadget.Width(), 0);
-}
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 namespace {
 
-class DamagedResourcesTest : public testing::Test {
+class FrameWindowResourcesTest : public testing::Test {
  protected:
   // The program's main frame resources on a frame of an application with these resources.
   std::vector<std::string> BoxesOfAFrameWith(std::span<const uint8_t> resources) {
@@ -37,7 +37,7 @@ class DamagedResourcesTest : public testing::Test {
   std::string Stderr;
 };
 
-TEST_F(DamagedResourcesTest, OneBoxNamesEverythingTheFrameGoesWithout) {
+TEST_F(FrameWindowResourcesTest, OneBoxNamesEverythingTheFrameGoesWithout) {
   const std::vector<uint8_t> damaged = WithMainFrameResourcesDamaged(EmbeddedResources());
   const std::string text =
       "Part of the program's resources is missing or damaged: the menu (MENU 100), the icon "
@@ -48,13 +48,13 @@ TEST_F(DamagedResourcesTest, OneBoxNamesEverythingTheFrameGoesWithout) {
   EXPECT_EQ(Stderr, "Damaged: " + text + "\n");
 }
 
-TEST_F(DamagedResourcesTest, IntactResourcesGiveNoBox) {
+TEST_F(FrameWindowResourcesTest, IntactResourcesGiveNoBox) {
   EXPECT_EQ(BoxesOfAFrameWith(EmbeddedResources()), std::vector<std::string>{});
   EXPECT_EQ(Stderr, "");
 }
 
 // A menu assigned to a frame that is already there is told on its own.
-TEST_F(DamagedResourcesTest, AMenuAssignedLaterIsToldAlone) {
+TEST_F(FrameWindowResourcesTest, AMenuAssignedLaterIsToldAlone) {
   const std::vector<uint8_t> damaged = WithMainFrameResourcesDamaged(EmbeddedResources());
   TApplication application("Damaged", damaged);
   auto* frame = new TFrameWindow(nullptr, "Frame");

@@ -64,9 +64,9 @@ class RouteChild : public TWindow {
   bool Find(TEventInfo& info) override { return ResponseTable().Find(*this, info); }
 };
 
-class CommandRouteTest : public testing::Test {
+class FrameWindowTest : public testing::Test {
  protected:
-  CommandRouteTest() {
+  FrameWindowTest() {
     Handled.clear();
     app.MainWindow = frame;
     frame->Create();
@@ -88,7 +88,7 @@ class CommandRouteTest : public testing::Test {
 
 using Route = std::vector<std::string>;
 
-TEST_F(CommandRouteTest, FirstTableAlongTheRouteRunsTheCommand) {
+TEST_F(FrameWindowTest, FirstTableAlongTheRouteRunsTheCommand) {
   System.SetFocus(inner->HWindow);
   EXPECT_EQ(Send(503), Route{"inner child"});  // the focus before its parents and the frame
   EXPECT_EQ(Send(502), Route{"frame"});        // the frame before the application
@@ -97,7 +97,7 @@ TEST_F(CommandRouteTest, FirstTableAlongTheRouteRunsTheCommand) {
   EXPECT_NE(frame->HWindow, nullptr);
 }
 
-TEST_F(CommandRouteTest, RouteStartsAtTheFocusOnlyInsideTheFrame) {
+TEST_F(FrameWindowTest, RouteStartsAtTheFocusOnlyInsideTheFrame) {
   TWindow elsewhere(nullptr);
   elsewhere.Attr.Style = WS_OVERLAPPEDWINDOW;
   elsewhere.Create();
@@ -110,7 +110,7 @@ TEST_F(CommandRouteTest, RouteStartsAtTheFocusOnlyInsideTheFrame) {
 
 // A control's notification goes to the frame's own table only; a menu's
 // command 1 takes the route like any other.
-TEST_F(CommandRouteTest, NotificationsFromControlsTakeNoRoute) {
+TEST_F(FrameWindowTest, NotificationsFromControlsTakeNoRoute) {
   const LPARAM control = 7;
   EXPECT_EQ(Send(501, control), Route{});
   EXPECT_EQ(Send(IDOK, control), Route{"frame"});
@@ -118,14 +118,14 @@ TEST_F(CommandRouteTest, NotificationsFromControlsTakeNoRoute) {
   EXPECT_EQ(Send(503, control), Route{"frame"});
 }
 
-TEST_F(CommandRouteTest, ExitIsTheFramesOwnAndClosesIt) {
+TEST_F(FrameWindowTest, ExitIsTheFramesOwnAndClosesIt) {
   System.SetFocus(inner->HWindow);
   EXPECT_EQ(Send(CM_EXIT), Route{});
   EXPECT_EQ(frame->HWindow, nullptr);
   EXPECT_EQ(inner->HWindow, nullptr);
 }
 
-TEST_F(CommandRouteTest, FrameThatMayNotCloseStaysOpen) {
+TEST_F(FrameWindowTest, FrameThatMayNotCloseStaysOpen) {
   frame->MayClose = false;
   Send(CM_EXIT);
   System.SendMessage(frame->HWindow, WM_CLOSE, 0, 0);

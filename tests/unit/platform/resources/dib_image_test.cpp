@@ -3,27 +3,11 @@
 #include <cstdlib>
 
 #include "platform/resources/dib_image.h"
-#include "platform/resources/icon_group.h"
 #include "resources/resource_ids.h"
 #include "tests/support/program_resources.h"
+#include "tests/support/rgba_pixels.h"
 
 namespace {
-
-constexpr Rgba Black = MakeRgba(0, 0, 0);
-constexpr Rgba White = MakeRgba(255, 255, 255);
-constexpr Rgba Grey = MakeRgba(128, 128, 128);
-constexpr Rgba Silver = MakeRgba(192, 192, 192);
-constexpr Rgba Navy = MakeRgba(0, 0, 128);
-
-struct PixelCase {
-  int X, Y;
-  Rgba Expected;
-};
-
-void ExpectPixels(const RgbaImage& image, const std::vector<PixelCase>& pixels) {
-  for (const PixelCase& p : pixels)
-    EXPECT_EQ(image.Pixel(p.X, p.Y), p.Expected) << "(" << p.X << ", " << p.Y << ")";
-}
 
 // A 40-byte header, the palette and the rows of a small DIB.
 std::vector<uint8_t> Dib(int32_t width, int32_t height, uint16_t bits, uint32_t colorsUsed,
@@ -56,41 +40,7 @@ std::vector<uint8_t> Dib(int32_t width, int32_t height, uint16_t bits, uint32_t 
 
 }  // namespace
 
-TEST(IconGroupTest, TheProgramIconHasA16ColourAndAMonochromeImage) {
-  const std::optional<std::vector<IconGroupEntry>> entries =
-      ParseIconGroup(ProgramResource(RT_GROUP_ICON, IDI_PROGRAM));
-  ASSERT_TRUE(entries.has_value());
-  ASSERT_EQ(entries->size(), 2u);
-  EXPECT_EQ((*entries)[0].ColorCount, 16);
-  EXPECT_EQ((*entries)[0].BitCount, 4);
-  EXPECT_EQ((*entries)[1].ColorCount, 2);
-  EXPECT_EQ((*entries)[1].BitCount, 1);
-
-  const std::optional<std::vector<RgbaImage>> images =
-      LoadIconGroup(ProgramResources(), IDI_PROGRAM);
-  ASSERT_TRUE(images.has_value());
-  ASSERT_EQ(images->size(), 2u);
-  for (const RgbaImage& image : *images) {
-    EXPECT_EQ(image.Width, 32);
-    EXPECT_EQ(image.Height, 32);
-  }
-  // The top box's corner, its white inside and its mixed (grey or dithered)
-  // middle; the bottom box's border; the background.
-  ExpectPixels((*images)[0], {{0, 0, TransparentPixel},
-                              {1, 1, Black},
-                              {2, 2, White},
-                              {4, 4, Grey},
-                              {10, 31, Black},
-                              {31, 31, TransparentPixel}});
-  ExpectPixels((*images)[1], {{0, 0, TransparentPixel},
-                              {1, 1, Black},
-                              {2, 2, White},
-                              {4, 4, Black},
-                              {10, 31, Black},
-                              {31, 31, TransparentPixel}});
-}
-
-TEST(BitmapTest, BothAboutPicturesAreTheSame66By66Picture) {
+TEST(DibImageTest, BothAboutPicturesAreTheSame66By66Picture) {
   const std::optional<RgbaImage> up = LoadBitmapImage(ProgramResources(), IDB_ABOUT_PICTURE);
   const std::optional<RgbaImage> pressed =
       LoadBitmapImage(ProgramResources(), IDB_ABOUT_PICTURE_PRESSED);
@@ -104,7 +54,7 @@ TEST(BitmapTest, BothAboutPicturesAreTheSame66By66Picture) {
                {{0, 0, Silver}, {1, 1, Black}, {20, 3, Navy}, {60, 12, White}, {65, 65, Silver}});
 }
 
-TEST(BitmapTest, EveryDepthDecodesInRowOrder) {
+TEST(DibImageTest, EveryDepthDecodesInRowOrder) {
   const std::vector<uint32_t> palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
   const Rgba red = MakeRgba(255, 0, 0);
   const Rgba green = MakeRgba(0, 255, 0);
@@ -134,7 +84,7 @@ TEST(BitmapTest, EveryDepthDecodesInRowOrder) {
   }
 }
 
-TEST(BitmapTest, UnsupportedOrImpossibleHeadersAreRejected) {
+TEST(DibImageTest, UnsupportedOrImpossibleHeadersAreRejected) {
   const std::vector<uint8_t> row = {0, 0, 0, 0};
   struct Case {
     const char* What;
@@ -159,7 +109,7 @@ TEST(BitmapTest, UnsupportedOrImpossibleHeadersAreRejected) {
 
 // Larger pictures than any window shows are damaged even when their rows are
 // all there: their pixels would take up to 32 times the bytes they come from.
-TEST(BitmapTest, SidesBeyondTheImageBoundAreRejectedWithAllTheirRows) {
+TEST(DibImageTest, SidesBeyondTheImageBoundAreRejectedWithAllTheirRows) {
   const auto monochrome = [](int32_t width, int32_t height) {
     const size_t stride = (static_cast<size_t>(width) + 31) / 32 * 4;
     const size_t rows = static_cast<size_t>(std::abs(height));
@@ -183,14 +133,4 @@ TEST(BitmapTest, SidesBeyondTheImageBoundAreRejectedWithAllTheirRows) {
   EXPECT_TRUE(DecodeIconImage(monochrome(MaxImageSide, 2)));
   EXPECT_FALSE(DecodeIconImage(monochrome(MaxImageSide + 1, 2)));
   EXPECT_FALSE(DecodeIconImage(monochrome(1, 2 * MaxImageSide)));
-}
-
-TEST(IconGroupTest, ADirectoryCountingMoreImagesThanItHoldsIsRejected) {
-  const std::span<const uint8_t> group = ProgramResource(RT_GROUP_ICON, IDI_PROGRAM);
-  std::vector<uint8_t> bytes(group.begin(), group.end());
-  bytes[4] += 1;
-  EXPECT_FALSE(ParseIconGroup(bytes));
-  bytes[4] -= 1;
-  bytes[2] = 2;  // a cursor directory
-  EXPECT_FALSE(ParseIconGroup(bytes));
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/resources/accelerator_table.h"
 #include "platform/resources/menu_template.h"
 #include "resources/resource_ids.h"
 #include "tests/support/program_resources.h"
@@ -83,18 +82,4 @@ TEST(MenuTemplateTest, MalformedTemplatesAreRejected) {
       ParseMenuTemplate(Words({0, 0, MF_END, 0, 0}));
   ASSERT_TRUE(separator.has_value());
   EXPECT_TRUE((*separator)[0].IsSeparator());
-}
-
-TEST(AcceleratorTableTest, TheMainTableHasItsSixVirtualKeyEntries) {
-  const std::vector<AcceleratorEntry> expected = {
-      {FVIRTKEY | FSHIFT, 0x2E, 24322}, {FVIRTKEY | FCONTROL, 0x2D, 24323},
-      {FVIRTKEY | FSHIFT, 0x2D, 24324}, {FVIRTKEY | FCONTROL, 0x2E, 24326},
-      {FVIRTKEY | FALT, 0x08, 24321},   {FVIRTKEY, 0x72, 24353},
-  };
-  EXPECT_EQ(LoadAcceleratorTable(ProgramResources(), IDA_MAIN), expected);
-}
-
-TEST(AcceleratorTableTest, ATableWithoutItsLastMarkIsRejected) {
-  EXPECT_FALSE(ParseAcceleratorTable(Words({FVIRTKEY, 0x2E, 1, 0, FVIRTKEY, 0x2D, 2, 0})));
-  EXPECT_FALSE(ParseAcceleratorTable({}));
 }

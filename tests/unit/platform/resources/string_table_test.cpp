@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "platform/code_page_1252.h"
 #include "resources/resource_ids.h"
 #include "tests/support/program_resources.h"
 
@@ -111,17 +110,4 @@ TEST(StringTableTest, ALengthBeyondItsBlockLosesThatStringAndTheOnesAfterIt) {
   const ResourceFile damaged(bytes);
   for (const uint16_t id : {101, 102, 103}) EXPECT_TRUE(LoadStringResource(damaged, id)) << id;
   for (const uint16_t id : {104, 105, 111}) EXPECT_FALSE(LoadStringResource(damaged, id)) << id;
-}
-
-TEST(CodePage1252Test, Utf16BecomesCodePage1252) {
-  struct Case {
-    std::u16string Utf16;
-    std::string Expected;
-  };
-  for (const Case& c :
-       {Case{u"plain", "plain"}, Case{u"Copyright \u00A9 2026", "Copyright \xA9 2026"},
-        Case{u"\u20AC \u2122 \u0178", "\x80 \x99 \x9F"}, Case{u"\u4E2D", "?"},
-        Case{u"a\U0001F600b", "a?b"}, Case{u"\xD800x", "?x"}, Case{u"\u0081", "\x81"}}) {
-    EXPECT_EQ(Utf16ToCp1252(c.Utf16), c.Expected);
-  }
 }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/version/module_file_name.h"
 #include "platform/version/version_buffer.h"
 #include "tests/support/version_tree_builder.h"
 
@@ -154,16 +153,4 @@ TEST(VersionInfoTest, FilesWithoutVersionResourceGiveNone) {
         << path;
   }
   std::filesystem::remove(random);
-}
-
-TEST(ModuleFileNameTest, GivesTheRunningExecutableCutToTheBuffer) {
-  const std::string full = std::filesystem::read_symlink("/proc/self/exe").string();
-  char buffer[4096];
-  ASSERT_EQ(GetModuleFileName(nullptr, buffer, sizeof buffer), static_cast<int>(full.size()));
-  EXPECT_EQ(buffer, full);
-
-  std::memset(buffer, 'x', sizeof buffer);
-  EXPECT_EQ(GetModuleFileName(nullptr, buffer, 5), 5) << "cut";
-  EXPECT_EQ(std::string(buffer), full.substr(0, 4));
-  EXPECT_EQ(GetModuleFileName(nullptr, buffer, 0), 0);
 }

@@ -99,11 +99,11 @@ class Listening {
   std::vector<std::string> Events;
 };
 
-class AccessibilityTest : public DialogTest {};
+class WindowAccessibilityTest : public DialogFixture {};
 
 }  // namespace
 
-TEST_F(AccessibilityTest, TheDialogItsTextsAndTheTreesLinesReadAsTheyShow) {
+TEST_F(WindowAccessibilityTest, TheDialogItsTextsAndTheTreesLinesReadAsTheyShow) {
   TDlgTest1 dialog(nullptr, "dlgtest", 0);
   RunWithSteps(dialog, [&] {
     Exposed(dialog.HWindow);
@@ -141,7 +141,7 @@ TEST_F(AccessibilityTest, TheDialogItsTextsAndTheTreesLinesReadAsTheyShow) {
   });
 }
 
-TEST_F(AccessibilityTest, ActionsDoWhatClicksDoAndAreAnnounced) {
+TEST_F(WindowAccessibilityTest, ActionsDoWhatClicksDoAndAreAnnounced) {
   Listening listener;
   TDlgTest1 dialog(nullptr, "dlgtest", 0);
   RunWithSteps(dialog, [&] {

@@ -78,7 +78,7 @@ struct ButtonCase {
   std::vector<const char*> Rows;
 };
 
-TEST(ClassicPushButton, FrameAndBevelAreThoseOfTheClassicButton) {
+TEST(ClassicControlFacesTest, FrameAndBevelAreThoseOfTheClassicButton) {
   const ButtonCase cases[] = {
       {"up",
        {},
@@ -102,7 +102,7 @@ TEST(ClassicPushButton, FrameAndBevelAreThoseOfTheClassicButton) {
 
 // The focus adds a dotted rectangle around the text and nothing else: every
 // other pixel of one outline.
-TEST(ClassicPushButton, FocusIsADottedRectangleAroundTheText) {
+TEST(ClassicControlFacesTest, FocusIsADottedRectangleAroundTheText) {
   const QSize size(60, 24);
   const QImage plain = PaintedButton(size, {.Default = true}, QStringLiteral("&OK"));
   const QImage focused = PaintedButton(size, {.Focused = true, .Default = true}, "&OK");
@@ -128,7 +128,7 @@ TEST(ClassicPushButton, FocusIsADottedRectangleAroundTheText) {
 
 // Without a caption: the etched frame alone, its top line half a line of the
 // font down.
-TEST(ClassicGroupBox, FrameIsEtched) {
+TEST(ClassicControlFacesTest, FrameIsEtched) {
   const int line = QFontMetrics(Font()).height() / 2;
   const QImage box = PaintedGroupBox({8, line + 6}, QString());
   const std::vector<std::string> frame = {"SSSSSSS.", "SHHHHHHH", "SH....SH",
@@ -139,7 +139,7 @@ TEST(ClassicGroupBox, FrameIsEtched) {
 
 // The caption stands on the dialog colour over the top line, which runs
 // through its middle; left of it and right of it the line shows.
-TEST(ClassicGroupBox, CaptionStandsOverTheMiddleOfTheTopLine) {
+TEST(ClassicControlFacesTest, CaptionStandsOverTheMiddleOfTheTopLine) {
   const QFontMetrics metrics(Font());
   const int line = metrics.height() / 2;
   const QImage box = PaintedGroupBox({120, 40}, QStringLiteral("Description"));
@@ -164,10 +164,12 @@ TEST(ClassicGroupBox, CaptionStandsOverTheMiddleOfTheTopLine) {
   }
 }
 
+class ClassicControlFacesInDialogTest : public ShellFixture {};
+
 // The test dialog as it shows: the OK button is the default one and, after
 // Tab, has the focus mark; pressed by the mouse it sinks; the group box is
 // the classic one.
-TEST_F(ShellTest, TheTestDialogShowsTheClassicGroupBoxAndOkButton) {
+TEST_F(ClassicControlFacesInDialogTest, TheTestDialogShowsTheClassicGroupBoxAndOkButton) {
   Start();
   RunCommandWithSteps(
       [&] { Choose(1, 0); },
@@ -196,7 +198,7 @@ TEST_F(ShellTest, TheTestDialogShowsTheClassicGroupBoxAndOkButton) {
       });
 }
 
-TEST_F(ShellTest, TheTestDialogsGroupBoxIsTheClassicOne) {
+TEST_F(ClassicControlFacesInDialogTest, TheTestDialogsGroupBoxIsTheClassicOne) {
   Start();
   RunCommandWithSteps(
       [&] { Choose(1, 0); },

@@ -12,7 +12,7 @@ namespace {
 
 constexpr COLORREF Black = RGB(0, 0, 0);
 
-class StandardControlsTest : public GuiTest {
+class StandardControlsTest : public GuiFixture {
  protected:
   void SetUp() override { dialog.Create(); }
 

@@ -41,7 +41,7 @@ std::optional<QRect> Bounds(const QImage& image, bool (*test)(QRgb), const QRect
 
 bool IsBlack(QRgb pixel) { return (pixel & 0xFFFFFF) == 0 && qAlpha(pixel) == 255; }
 
-TEST(LibraryButtonFace, OkFaceShowsAGreenCheckBesideItsTextInsideABlackFrame) {
+TEST(DialogLibraryButtonFaceTest, OkFaceShowsAGreenCheckBesideItsTextInsideABlackFrame) {
   struct Case {
     const char* Name;
     ButtonLook Look;
@@ -83,7 +83,7 @@ TEST(LibraryButtonFace, OkFaceShowsAGreenCheckBesideItsTextInsideABlackFrame) {
   }
 }
 
-TEST(LibraryButtonFace, FocusIsADottedFrameAroundMarkAndText) {
+TEST(DialogLibraryButtonFaceTest, FocusIsADottedFrameAroundMarkAndText) {
   const QImage plain = PaintedOkFace({.Pressed = false, .Focused = false, .Default = true});
   const QImage focused = PaintedOkFace({.Pressed = false, .Focused = true, .Default = true});
   const std::optional<QRect> mark = Bounds(plain, IsMarkGreen, plain.rect());
@@ -99,7 +99,7 @@ TEST(LibraryButtonFace, FocusIsADottedFrameAroundMarkAndText) {
   EXPECT_NEAR(dots, mark->height() / 2, 1);
 }
 
-TEST(LibraryButtonFace, APictureIsShownAsItIsWhereItFitsAndScaledDownWhereNot) {
+TEST(DialogLibraryButtonFaceTest, APictureIsShownAsItIsWhereItFitsAndScaledDownWhereNot) {
   QImage picture(66, 66, QImage::Format_ARGB32);
   picture.fill(qRgb(0, 0, 128));
   EXPECT_EQ(FittedPicture(picture, QSize(70, 80)).size(), QSize(66, 66));

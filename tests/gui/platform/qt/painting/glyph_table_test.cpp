@@ -19,7 +19,7 @@
 
 namespace {
 
-class GlyphDrawingTest : public GuiTest {};
+class GlyphTableTest : public GuiFixture {};
 
 constexpr int Width = 260;
 constexpr int Height = 48;
@@ -116,7 +116,7 @@ QImage ByQtWhole(const QtFontImpl& font, std::string_view text, QPoint at) {
   return image;
 }
 
-TEST_F(GlyphDrawingTest, CopiedInkIsQtsDrawingUnderEveryClipAndColour) {
+TEST_F(GlyphTableTest, CopiedInkIsQtsDrawingUnderEveryClipAndColour) {
   struct Colours {
     COLORREF Text;
     QColor Background;
@@ -140,7 +140,7 @@ TEST_F(GlyphDrawingTest, CopiedInkIsQtsDrawingUnderEveryClipAndColour) {
 }
 
 // Faces too large to copy are still drawn, by Qt.
-TEST_F(GlyphDrawingTest, FontsWithoutInkAreDrawnByQt) {
+TEST_F(GlyphTableTest, FontsWithoutInkAreDrawnByQt) {
   const QtFontImpl font(LogFontOf("helv", -90, FW_NORMAL));
   ASSERT_FALSE(font.Glyphs().HasInk());
   for (const Clip& clip : Clips())
@@ -152,7 +152,7 @@ TEST_F(GlyphDrawingTest, FontsWithoutInkAreDrawnByQt) {
 // The option tree's capacity labels and every printable character: the width
 // measured is Qt's width of the whole text, and the text drawn is the text
 // Qt draws in one piece.
-TEST_F(GlyphDrawingTest, MeasuredWidthIsPaintedWidthForManyLabels) {
+TEST_F(GlyphTableTest, MeasuredWidthIsPaintedWidthForManyLabels) {
   std::vector<std::string> labels;
   char label[40];
   for (int n = 0; n < 10000; n += 379) {

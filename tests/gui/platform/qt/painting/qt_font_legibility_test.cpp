@@ -13,7 +13,7 @@
 
 namespace {
 
-class DigitLegibilityTest : public GuiTest {};
+class QtFontLegibilityTest : public GuiFixture {};
 
 constexpr char Sample[] = "0123456789 10000";
 constexpr QRgb Ink = 0xFF000000;
@@ -75,7 +75,7 @@ int LonePixels(const QImage& picture) {
   return lone;
 }
 
-TEST_F(DigitLegibilityTest, NeighbouringDigitsKeepAnEmptyColumnBetweenThemAndNoPixelStandsAlone) {
+TEST_F(QtFontLegibilityTest, NeighbouringDigitsKeepAnEmptyColumnBetweenThemAndNoPixelStandsAlone) {
   for (const FaceCase& face : Faces) {
     LOGFONT logFont;
     std::strncpy(logFont.lfFaceName, face.Face, LF_FACESIZE - 1);

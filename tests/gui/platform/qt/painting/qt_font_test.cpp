@@ -16,7 +16,7 @@
 
 namespace {
 
-class FontMappingTest : public GuiTest {};
+class QtFontTest : public GuiFixture {};
 
 constexpr COLORREF Black = RGB(0, 0, 0);
 constexpr COLORREF White = RGB(255, 255, 255);
@@ -29,7 +29,7 @@ LOGFONT LogFontOf(const char* face, int height, int weight) {
   return logFont;
 }
 
-TEST_F(FontMappingTest, SystemSansFacesMapToTheFirstInstalledSansFace) {
+TEST_F(QtFontTest, SystemSansFacesMapToTheFirstInstalledSansFace) {
   QString expected = "DejaVu Sans";
   for (const char* family : {"Liberation Sans", "DejaVu Sans Condensed"})
     if (QFontDatabase::hasFamily(family)) expected = family;
@@ -41,7 +41,7 @@ TEST_F(FontMappingTest, SystemSansFacesMapToTheFirstInstalledSansFace) {
   }
 }
 
-TEST_F(FontMappingTest, APositiveHeightIsTheCellHeight) {
+TEST_F(QtFontTest, APositiveHeightIsTheCellHeight) {
   for (int cell : {13, 16, 20, 31}) {
     const QtFontImpl font(LogFontOf("helv", cell, FW_NORMAL));
     const int height = font.Extent("Ag").cy;
@@ -50,13 +50,13 @@ TEST_F(FontMappingTest, APositiveHeightIsTheCellHeight) {
   }
 }
 
-TEST_F(FontMappingTest, ScreenMeasuresFollowTheScreenResolution) {
+TEST_F(QtFontTest, ScreenMeasuresFollowTheScreenResolution) {
   const int dpi = System.GetDeviceCaps(LOGPIXELSY);
   EXPECT_EQ(dpi, 96) << "the offscreen screen";
   EXPECT_EQ(System.GetDialogBaseUnits(), 8u | (16u << 16));
 }
 
-class TextPaintingTest : public GuiTest {
+class QtFontPaintingTest : public GuiFixture {
  protected:
   // What a window shows after painting with the given calls on white.
   QImage Render(std::function<void(TDC&)> painter) {
@@ -74,7 +74,7 @@ class TextPaintingTest : public GuiTest {
 // Text drawn in one piece looks exactly as Qt itself lays it out with that
 // font, and as its pieces drawn side by side at their measured widths; the
 // measured width is Qt's width of the text, and no ink leaves the cell.
-TEST_F(TextPaintingTest, MeasuredWidthIsPaintedWidth) {
+TEST_F(QtFontPaintingTest, MeasuredWidthIsPaintedWidth) {
   const LOGFONT logFont = LogFontOf("helv", -12, FW_BOLD);
   const TFont font(&logFont);
   const QFont& qtFont = dynamic_cast<const QtFontImpl&>(font.Impl()).Font();

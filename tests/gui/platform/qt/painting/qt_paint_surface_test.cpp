@@ -9,7 +9,7 @@
 
 namespace {
 
-class DrawingParityTest : public GuiTest {};
+class QtPaintSurfaceTest : public GuiFixture {};
 
 constexpr int Width = 120;
 constexpr int Height = 90;
@@ -63,7 +63,7 @@ void DrawFixture(TDC& dc) {
   dc.SetPixel(Width, 3, Black);
 }
 
-TEST_F(DrawingParityTest, EveryNonTextOperationGivesTheSamePixelsAsTheMemorySurface) {
+TEST_F(QtPaintSurfaceTest, EveryNonTextOperationGivesTheSamePixelsAsTheMemorySurface) {
   MemorySurface memory(Width, Height);
   {
     TDC dc(&memory);

@@ -12,7 +12,7 @@ TPoint PointOf(LPARAM l) {
   return {static_cast<int16_t>(LOWORD(words)), static_cast<int16_t>(HIWORD(words))};
 }
 
-class MouseInputTest : public GuiTest {
+class ClientAreaTest : public GuiFixture {
  protected:
   void SetUp() override {
     frame.Create();
@@ -41,9 +41,9 @@ struct PressCase {
 
 void PrintTo(const PressCase& c, std::ostream* os) { *os << c.Name; }
 
-class MousePressTest : public MouseInputTest, public testing::WithParamInterface<PressCase> {};
+class ClientAreaPressTest : public ClientAreaTest, public testing::WithParamInterface<PressCase> {};
 
-TEST_P(MousePressTest, APressGivesTheClientPointAndTheKeyFlags) {
+TEST_P(ClientAreaPressTest, APressGivesTheClientPointAndTheKeyFlags) {
   MousePress(Client(child.HWindow), {17, 9}, Qt::LeftButton, GetParam().Modifiers);
   MouseRelease(Client(child.HWindow), {17, 9}, Qt::LeftButton, GetParam().Modifiers);
   const std::vector<RecordedMessage> downs = child.Received(WM_LBUTTONDOWN);
@@ -57,7 +57,7 @@ TEST_P(MousePressTest, APressGivesTheClientPointAndTheKeyFlags) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modifiers, MousePressTest,
+    Modifiers, ClientAreaPressTest,
     testing::Values(PressCase{"Plain", Qt::NoModifier, MK_LBUTTON},
                     PressCase{"Shift", Qt::ShiftModifier, MK_LBUTTON | MK_SHIFT},
                     PressCase{"Control", Qt::ControlModifier, MK_LBUTTON | MK_CONTROL},
@@ -65,14 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
                               MK_LBUTTON | MK_SHIFT | MK_CONTROL}),
     CaseName());
 
-TEST_F(MouseInputTest, TheSecondPressOfADoubleClickIsADoubleClickMessage) {
+TEST_F(ClientAreaTest, TheSecondPressOfADoubleClickIsADoubleClickMessage) {
   MouseDoubleClick(Client(child.HWindow), {100, 50});
   EXPECT_EQ(MessageKinds(),
             (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
   EXPECT_EQ(PointOf(child.Received(WM_LBUTTONDBLCLK).at(0).L), (TPoint{100, 50}));
 }
 
-TEST_F(MouseInputTest, ThePointIsRelativeToTheClientAreaOfTheWindowUnderTheMouse) {
+TEST_F(ClientAreaTest, ThePointIsRelativeToTheClientAreaOfTheWindowUnderTheMouse) {
   // Inside the child's border: client (0, 0) is one pixel in from its outer corner.
   MouseClick(Widget(child.HWindow), {1, 1});
   EXPECT_EQ(PointOf(child.Received(WM_LBUTTONDOWN).at(0).L), (TPoint{0, 0}));
@@ -81,7 +81,7 @@ TEST_F(MouseInputTest, ThePointIsRelativeToTheClientAreaOfTheWindowUnderTheMouse
   EXPECT_EQ(PointOf(frame.Received(WM_LBUTTONDOWN).at(0).L), (TPoint{5, 200}));
 }
 
-TEST_F(MouseInputTest, SetFocusMovesTheFocusAndTellsTheWindow) {
+TEST_F(ClientAreaTest, SetFocusMovesTheFocusAndTellsTheWindow) {
   EXPECT_EQ(System.SetFocus(child.HWindow), nullptr);
   EXPECT_EQ(System.GetFocus(), child.HWindow);
   EXPECT_EQ(child.Received(WM_SETFOCUS).size(), 1u);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr UINT FindNextCommand = 24353;  // the accelerator F3
 
-class MenuKeyboardTest : public ShellTest {
+class MenuBarKeyboardTest : public ShellFixture {
  protected:
   void SetUp() override {
     auto probe = std::make_unique<CommandProbeApp>();
@@ -67,7 +67,7 @@ class MenuKeyboardTest : public ShellTest {
   CommandProbeApp* Probe = nullptr;
 };
 
-TEST_F(MenuKeyboardTest, InsertLightsOvertypeAgainAfterAPopupLeftByEscape) {
+TEST_F(MenuBarKeyboardTest, InsertLightsOvertypeAgainAfterAPopupLeftByEscape) {
   Open();
   PressKey(Qt::Key_Insert);
   EXPECT_TRUE(OvertypeOn());
@@ -83,7 +83,7 @@ TEST_F(MenuKeyboardTest, InsertLightsOvertypeAgainAfterAPopupLeftByEscape) {
 }
 
 // Keys pressed while a menu is in use still switch the toggle keys' states.
-TEST_F(MenuKeyboardTest, ToggleKeysPressedInAMenuCount) {
+TEST_F(MenuBarKeyboardTest, ToggleKeysPressedInAMenuCount) {
   Open();
   Key(Qt::Key_F10);
   Key(Qt::Key_Insert);
@@ -96,7 +96,7 @@ TEST_F(MenuKeyboardTest, ToggleKeysPressedInAMenuCount) {
 }
 
 // The ways a menu's use ends, by keys and by mouse.
-TEST_F(MenuKeyboardTest, TheFrameTakesItsKeysAgainAfterEveryUseOfTheMenu) {
+TEST_F(MenuBarKeyboardTest, TheFrameTakesItsKeysAgainAfterEveryUseOfTheMenu) {
   Open();
   const std::vector<std::pair<const char*, std::function<void()>>> uses = {
       {"F10, F10", [this] { Key(Qt::Key_F10), Key(Qt::Key_F10); }},
@@ -121,7 +121,7 @@ TEST_F(MenuKeyboardTest, TheFrameTakesItsKeysAgainAfterEveryUseOfTheMenu) {
   }
 }
 
-TEST_F(MenuKeyboardTest, AltF4ClosesTheFrameAfterAMenuUse) {
+TEST_F(MenuBarKeyboardTest, AltF4ClosesTheFrameAfterAMenuUse) {
   const int exitCode = RunWhile([this] {
     Activate();
     Key(Qt::Key_F, Qt::AltModifier);
@@ -134,7 +134,8 @@ TEST_F(MenuKeyboardTest, AltF4ClosesTheFrameAfterAMenuUse) {
 
 // F10 or Alt alone: the first title with its empty hint; the arrows along
 // titles and items, each item with its hint; Escape leaves.
-class MenuEntryTest : public MenuKeyboardTest, public testing::WithParamInterface<bool> {
+class MenuBarKeyboardEntryTest : public MenuBarKeyboardTest,
+                                 public testing::WithParamInterface<bool> {
  protected:
   void Enter() {
     if (GetParam())
@@ -144,7 +145,7 @@ class MenuEntryTest : public MenuKeyboardTest, public testing::WithParamInterfac
   }
 };
 
-TEST_P(MenuEntryTest, HighlightsTheFirstTitleAndTheArrowsMoveWithHints) {
+TEST_P(MenuBarKeyboardEntryTest, HighlightsTheFirstTitleAndTheArrowsMoveWithHints) {
   Open();
   StatusBar().SetHintText("Ready");
   Enter();
@@ -176,7 +177,7 @@ TEST_P(MenuEntryTest, HighlightsTheFirstTitleAndTheArrowsMoveWithHints) {
   ExpectFrameTakesKeys();
 }
 
-INSTANTIATE_TEST_SUITE_P(F10OrAlt, MenuEntryTest, testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(F10OrAlt, MenuBarKeyboardEntryTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& entry) {
                            return entry.param ? "F10" : "AltAlone";
                          });

@@ -1,19 +1,19 @@
-// Destroying windows: WM_DESTROY reaches the window and then its children,
-// every handle of the branch goes dead, and dead handles are harmless.
+// The Qt window system's windows: where they are made and placed, how they
+// show, what reaches them, and how they go (WM_DESTROY reaches the window and
+// then its children, every handle of the branch goes dead, and dead handles
+// are harmless).
 
-#include <QCursor>
-#include <QGuiApplication>
-
+#include "platform/control.h"
 #include "tests/gui/support/gui_fixture.h"
 
 namespace {
 
-class WindowLifetimeTest : public GuiTest {};
-class ShowWindowTest : public GuiTest {};
-class MessageDeliveryTest : public GuiTest {};
-class CursorTest : public GuiTest {};
+class QtWindowSystemTest : public GuiFixture {};
 
-TEST_F(WindowLifetimeTest, DestroyingAWindowTakesItsChildrenAndLeavesDeadHandlesHarmless) {
+constexpr TRect ParentOuter{50, 40, 450, 340};
+constexpr TRect ChildOuter{10, 20, 210, 170};  // 200 x 150 in the parent's client area
+
+TEST_F(QtWindowSystemTest, DestroyingAWindowTakesItsChildrenAndLeavesDeadHandlesHarmless) {
   RecordingWindow frame(nullptr, WS_POPUP | WS_VISIBLE, {10, 10, 310, 210});
   RecordingWindow child(&frame, WS_CHILD | WS_VISIBLE, {5, 5, 105, 105});
   std::vector<const RecordingWindow*> destroyed;
@@ -46,7 +46,7 @@ TEST_F(WindowLifetimeTest, DestroyingAWindowTakesItsChildrenAndLeavesDeadHandles
   EXPECT_EQ(destroyed.size(), 2u);
 }
 
-TEST_F(WindowLifetimeTest, ClosingATopLevelWindowAsksTheProgram) {
+TEST_F(QtWindowSystemTest, ClosingATopLevelWindowAsksTheProgram) {
   RecordingWindow frame(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, {10, 10, 310, 210});
   frame.Create();
   ShowOnScreen(frame.HWindow);
@@ -62,7 +62,7 @@ TEST_F(WindowLifetimeTest, ClosingATopLevelWindowAsksTheProgram) {
   EXPECT_FALSE(System.IsWindow(handle));
 }
 
-TEST_F(ShowWindowTest, ShowStatesComeFromTheStyleAndFromShowWindow) {
+TEST_F(QtWindowSystemTest, ShowStatesComeFromTheStyleAndFromShowWindow) {
   RecordingWindow frame(nullptr, WS_OVERLAPPEDWINDOW, {10, 10, 310, 210});
   RecordingWindow hidden(&frame, WS_CHILD, {5, 5, 50, 50});
   RecordingWindow shown(&frame, WS_CHILD | WS_VISIBLE, {60, 5, 100, 50});
@@ -82,7 +82,7 @@ TEST_F(ShowWindowTest, ShowStatesComeFromTheStyleAndFromShowWindow) {
   EXPECT_FALSE(Widget(frame.HWindow)->isVisible());
 }
 
-TEST_F(WindowLifetimeTest, AWindowWithoutAreaPaintsNothingAndComesToNoHarm) {
+TEST_F(QtWindowSystemTest, AWindowWithoutAreaPaintsNothingAndComesToNoHarm) {
   RecordingWindow empty(nullptr, WS_POPUP | WS_BORDER | WS_VSCROLL, {0, 0, 1, 0});
   empty.Create();
   empty.Invalidate();
@@ -92,7 +92,7 @@ TEST_F(WindowLifetimeTest, AWindowWithoutAreaPaintsNothingAndComesToNoHarm) {
   EXPECT_TRUE(empty.PaintRects.empty()) << "nothing to paint";
 }
 
-TEST_F(WindowLifetimeTest, HandlesAreNeverReused) {
+TEST_F(QtWindowSystemTest, HandlesAreNeverReused) {
   RecordingWindow first(nullptr, WS_POPUP, {0, 0, 10, 10});
   first.Create();
   const HWND old = first.HWindow;
@@ -103,7 +103,7 @@ TEST_F(WindowLifetimeTest, HandlesAreNeverReused) {
   EXPECT_FALSE(System.IsWindow(old));
 }
 
-TEST_F(MessageDeliveryTest, SendMessageReachesTheWindowObjectAtOnce) {
+TEST_F(QtWindowSystemTest, SendMessageReachesTheWindowObjectAtOnce) {
   RecordingWindow window(nullptr, WS_POPUP, {0, 0, 10, 10});
   window.Create();
   System.SendMessage(window.HWindow, WM_COMMAND, IDOK, 42);
@@ -111,19 +111,68 @@ TEST_F(MessageDeliveryTest, SendMessageReachesTheWindowObjectAtOnce) {
   EXPECT_EQ(window.Received(WM_COMMAND)[0].L, 42);
 }
 
-TEST_F(CursorTest, TheWaitCursorOverridesTheArrowUntilTheArrowComesBack) {
-  const HCURSOR arrow = System.LoadCursor(nullptr, IDC_ARROW);
-  const HCURSOR wait = System.LoadCursor(nullptr, IDC_WAIT);
-  ASSERT_NE(wait, nullptr);
-  EXPECT_NE(wait, arrow);
-  EXPECT_EQ(System.LoadCursor(nullptr, 1), nullptr);
+TEST_F(QtWindowSystemTest, ScreenAndClientCoordinatesAgreeThroughABorderedParent) {
+  RecordingWindow parent(nullptr, WS_POPUP | WS_BORDER, ParentOuter);
+  parent.Create();
+  RecordingWindow child(&parent, WS_CHILD | WS_VISIBLE, ChildOuter);
+  child.Create();
 
-  EXPECT_EQ(System.SetCursor(wait), arrow);
-  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-  EXPECT_EQ(System.SetCursor(wait), wait);
-  EXPECT_EQ(System.SetCursor(arrow), wait);
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(parent.GetWindowRect(), ParentOuter);
+  // The parent's client area starts inside its border.
+  EXPECT_EQ(child.GetWindowRect(), ChildOuter.OffsetBy(ParentOuter.left + 1, ParentOuter.top + 1));
+  const TRect outer = child.GetWindowRect();
+  EXPECT_EQ(System.ScreenToClient(parent.HWindow, {outer.left, outer.top}), (TPoint{10, 20}));
+  EXPECT_EQ(System.ScreenToClient(child.HWindow, {outer.left, outer.top}), (TPoint{0, 0}));
+}
+
+TEST_F(QtWindowSystemTest, AControlAttachesToAStaticPlaceholderWithItsPositionAndOuterSize) {
+  RecordingWindow dialog(nullptr, WS_POPUP | WS_BORDER, ParentOuter);
+  dialog.Create();
+  CREATESTRUCT cs;
+  cs.ClassName = "STATIC";
+  cs.Title = "pos and size of the option tree control";
+  cs.Style = WS_CHILD | WS_VISIBLE | WS_BORDER;
+  cs.X = 15;
+  cs.Y = 16;
+  cs.W = 202;
+  cs.H = 174;
+  cs.Parent = dialog.HWindow;
+  cs.Id = 101;
+  const HWND placeholder = System.CreateWindowEx(cs, nullptr);
+  ASSERT_NE(placeholder, nullptr);
+  EXPECT_EQ(System.GetDlgItem(dialog.HWindow, 101), placeholder);
+  EXPECT_EQ(System.GetDlgItem(dialog.HWindow, 102), nullptr);
+  EXPECT_EQ(System.GetParent(placeholder), dialog.HWindow);
+
+  TControl control(&dialog, 101);
+  control.Create();
+  EXPECT_EQ(control.HWindow, placeholder);
+  EXPECT_EQ((TRect{control.Attr.X, control.Attr.Y, control.Attr.X + control.Attr.W,
+                   control.Attr.Y + control.Attr.H}),
+            (TRect{15, 16, 217, 190}));
+
+  control.Destroy();
+  EXPECT_FALSE(System.IsWindow(placeholder));
+  EXPECT_EQ(System.GetDlgItem(dialog.HWindow, 101), nullptr);
+}
+
+TEST_F(QtWindowSystemTest, CreationFailsForWindowsThatCannotExist) {
+  CREATESTRUCT orphan;
+  orphan.ClassName = "FrameworkWindow";
+  orphan.Style = WS_CHILD;
+  RecordingWindow object(nullptr, 0, {});
+  EXPECT_EQ(System.CreateWindowEx(orphan, &object), nullptr) << "a child without a parent";
+
+  CREATESTRUCT unknown;
+  unknown.ClassName = "NoSuchClass";
+  EXPECT_EQ(System.CreateWindowEx(unknown, nullptr), nullptr)
+      << "an unknown class without an object";
+
+  CREATESTRUCT staleParent;
+  staleParent.ClassName = "STATIC";
+  staleParent.Style = WS_CHILD;
+  staleParent.Parent = reinterpret_cast<HWND>(std::uintptr_t{999999});
+  EXPECT_EQ(System.CreateWindowEx(staleParent, nullptr), nullptr) << "a parent that is no window";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-class OnScreenPaintingTest : public GuiTest {};
+class WindowScreenShownTest : public GuiFixture {};
 
 constexpr COLORREF Red = RGB(255, 0, 0);
 constexpr COLORREF Blue = RGB(0, 0, 255);
@@ -16,7 +16,7 @@ constexpr COLORREF White = RGB(255, 255, 255);
 constexpr TRect Outer{30, 30, 130, 110};  // a client area of 100 x 80
 constexpr TRect WholeClient{0, 0, 100, 80};
 
-class InvalidationTest : public GuiTest {
+class WindowScreenTest : public GuiFixture {
  protected:
   void SetUp() override {
     window.Create();
@@ -26,7 +26,7 @@ class InvalidationTest : public GuiTest {
   RecordingWindow window{nullptr, WS_POPUP, Outer};
 };
 
-TEST_F(InvalidationTest, UpdateWindowPaintsOnlyTheInvalidRegionBeforeItReturns) {
+TEST_F(WindowScreenTest, UpdateWindowPaintsOnlyTheInvalidRegionBeforeItReturns) {
   ASSERT_EQ(window.PaintRects, std::vector<TRect>{WholeClient});
   EXPECT_TRUE(AllPixels(Pixels(window.HWindow), WholeClient, Red));
 
@@ -47,7 +47,7 @@ TEST_F(InvalidationTest, UpdateWindowPaintsOnlyTheInvalidRegionBeforeItReturns) 
   EXPECT_EQ(window.PaintRects.size(), 2u);
 }
 
-TEST_F(InvalidationTest, ErasedAreasShowTheWindowColourWhenPaintStartsAndOthersKeepTheirPixels) {
+TEST_F(WindowScreenTest, ErasedAreasShowTheWindowColourWhenPaintStartsAndOthersKeepTheirPixels) {
   const TRect toErase{0, 0, 40, 10};
   const TRect toKeep{50, 50, 70, 60};
   QImage atPaint;
@@ -64,7 +64,7 @@ TEST_F(InvalidationTest, ErasedAreasShowTheWindowColourWhenPaintStartsAndOthersK
   EXPECT_TRUE(AllPixels(Pixels(window.HWindow), toKeep, Red));
 }
 
-TEST_F(InvalidationTest, DrawingOutsideTheInvalidRegionHasNoEffect) {
+TEST_F(WindowScreenTest, DrawingOutsideTheInvalidRegionHasNoEffect) {
   window.Painter = [](TDC& dc) { dc.FillRect(WholeClient, TBrush(Blue)); };
   window.InvalidateRect({5, 5, 10, 10}, false);
   window.UpdateWindow();
@@ -74,7 +74,7 @@ TEST_F(InvalidationTest, DrawingOutsideTheInvalidRegionHasNoEffect) {
   EXPECT_EQ(PixelAt(pixels, 10, 10), Red);
 }
 
-TEST_F(InvalidationTest, ScrollWindowMovesThePixelsAndTheProgramRepaintsTheUncoveredStrip) {
+TEST_F(WindowScreenTest, ScrollWindowMovesThePixelsAndTheProgramRepaintsTheUncoveredStrip) {
   // Every row its own colour.
   window.Painter = [](TDC& dc) {
     for (int y = 0; y < 80; ++y) dc.FillRect({0, y, 100, y + 1}, TBrush(RGB(y, 100, 0)));
@@ -100,7 +100,7 @@ TEST_F(InvalidationTest, ScrollWindowMovesThePixelsAndTheProgramRepaintsTheUncov
   EXPECT_EQ(PixelAt(sideways, 99, 75), Blue);
 }
 
-TEST_F(OnScreenPaintingTest, QtShowingTheWindowPaintsWhatWasNeverPainted) {
+TEST_F(WindowScreenShownTest, QtShowingTheWindowPaintsWhatWasNeverPainted) {
   RecordingWindow window(nullptr, WS_POPUP | WS_VISIBLE | WS_BORDER, Outer);
   window.Create();
   ShowOnScreen(window.HWindow);

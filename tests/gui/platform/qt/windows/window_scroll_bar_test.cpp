@@ -19,7 +19,7 @@ int16_t ThumbOf(const RecordedMessage& m) {
   return static_cast<int16_t>(LOWORD(static_cast<uint32_t>(m.L)));
 }
 
-class ScrollBarTest : public GuiTest {
+class WindowScrollBarTest : public GuiFixture {
  protected:
   void SetUp() override {
     frame.Create();
@@ -47,9 +47,10 @@ struct ClickCase {
 
 void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.Name; }
 
-class ScrollBarClickTest : public ScrollBarTest, public testing::WithParamInterface<ClickCase> {};
+class WindowScrollBarClickTest : public WindowScrollBarTest,
+                                 public testing::WithParamInterface<ClickCase> {};
 
-TEST_P(ScrollBarClickTest, AClickReportsItsCodeThenTheEndAndLeavesTheThumb) {
+TEST_P(WindowScrollBarClickTest, AClickReportsItsCodeThenTheEndAndLeavesTheThumb) {
   QScrollBar* bar = Bar(GetParam().Bar);
   MouseClick(bar, ScrollBarPartRect(*bar, GetParam().Part).center());
   const UINT msg = GetParam().Bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL;
@@ -59,7 +60,7 @@ TEST_P(ScrollBarClickTest, AClickReportsItsCodeThenTheEndAndLeavesTheThumb) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Parts, ScrollBarClickTest,
+    Parts, WindowScrollBarClickTest,
     testing::Values(ClickCase{"DownArrow", SB_VERT, QStyle::SC_ScrollBarAddLine, SB_LINEDOWN},
                     ClickCase{"UpArrow", SB_VERT, QStyle::SC_ScrollBarSubLine, SB_LINEUP},
                     ClickCase{"TroughBelow", SB_VERT, QStyle::SC_ScrollBarAddPage, SB_PAGEDOWN},
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickCase{"TroughLeft", SB_HORZ, QStyle::SC_ScrollBarSubPage, SB_PAGEUP}),
     CaseName());
 
-TEST_F(ScrollBarTest, DraggingTheThumbTracksThenReportsThePositionAtRelease) {
+TEST_F(WindowScrollBarTest, DraggingTheThumbTracksThenReportsThePositionAtRelease) {
   QScrollBar* bar = Bar(SB_VERT);
   const QPoint start = ScrollBarPartRect(*bar, QStyle::SC_ScrollBarSlider).center();
   MousePress(bar, start);
@@ -89,7 +90,7 @@ TEST_F(ScrollBarTest, DraggingTheThumbTracksThenReportsThePositionAtRelease) {
   EXPECT_EQ(bar->value(), ProgramPosition);
 }
 
-TEST_F(ScrollBarTest, TheThumbMovesWhereTheProgramPutsItWithinTheRange) {
+TEST_F(WindowScrollBarTest, TheThumbMovesWhereTheProgramPutsItWithinTheRange) {
   window.SetScrollPos(SB_VERT, 30);
   EXPECT_EQ(Bar(SB_VERT)->value(), 30);
   window.SetScrollPos(SB_VERT, 99);
@@ -99,7 +100,7 @@ TEST_F(ScrollBarTest, TheThumbMovesWhereTheProgramPutsItWithinTheRange) {
   EXPECT_TRUE(window.Received(WM_VSCROLL).empty()) << "the program's own moves report nothing";
 }
 
-TEST_F(ScrollBarTest, EndsOfTheRangeAndTheWheelReportTheirCodes) {
+TEST_F(WindowScrollBarTest, EndsOfTheRangeAndTheWheelReportTheirCodes) {
   Bar(SB_VERT)->triggerAction(QAbstractSlider::SliderToMaximum);
   Bar(SB_VERT)->triggerAction(QAbstractSlider::SliderToMinimum);
   EXPECT_EQ(window.ScrollCodes(WM_VSCROLL),
@@ -120,7 +121,7 @@ TEST_F(ScrollBarTest, EndsOfTheRangeAndTheWheelReportTheirCodes) {
 // Each part is drawn where the style places it, so what the user sees is
 // where the clicks land: raised arrow buttons and thumb, the track between
 // them, and an arrow button held down drawn flat.
-TEST_F(ScrollBarTest, EveryPartIsDrawnWhereItsClicksLand) {
+TEST_F(WindowScrollBarTest, EveryPartIsDrawnWhereItsClicksLand) {
   QScrollBar* bar = Bar(SB_VERT);
   const QPalette& palette = bar->palette();
   const auto part = [bar](QStyle::SubControl control) { return ScrollBarPartRect(*bar, control); };

@@ -42,7 +42,7 @@ const StyleCase Styles[] = {
     {"popup without caption", WS_POPUP | WS_BORDER, true, Qt::FramelessWindowHint},
 };
 
-TEST(WindowStyleFrame, StyleBitsGiveTheirButtons) {
+TEST(WindowStyleFrameTest, StyleBitsGiveTheirButtons) {
   for (const StyleCase& c : Styles) {
     SCOPED_TRACE(c.Name);
     const Qt::WindowFlags flags = TopLevelFlags(c.Style, c.Owned);
@@ -51,7 +51,9 @@ TEST(WindowStyleFrame, StyleBitsGiveTheirButtons) {
   }
 }
 
-TEST_F(ShellTest, TheMainFrameHasItsMinimizeAndMaximizeButtonsAndResizes) {
+class WindowStyleFrameMainFrameTest : public ShellFixture {};
+
+TEST_F(WindowStyleFrameMainFrameTest, TheMainFrameHasItsMinimizeAndMaximizeButtonsAndResizes) {
   Start();
   const QWidget& frame = *FrameWidget();
   EXPECT_EQ(frame.windowFlags() & Buttons,
@@ -66,10 +68,11 @@ struct DialogItem {
   int Item;
 };
 
-class DialogFrameTest : public ShellTest, public testing::WithParamInterface<DialogItem> {};
+class WindowStyleFrameDialogTest : public ShellFixture,
+                                   public testing::WithParamInterface<DialogItem> {};
 
 // Moved by the program to another size, a dialog keeps the new one.
-TEST_P(DialogFrameTest, HasACaptionAndCloseOnlyAndKeepsItsSize) {
+TEST_P(WindowStyleFrameDialogTest, HasACaptionAndCloseOnlyAndKeepsItsSize) {
   Start();
   RunCommandWithSteps([&] { Choose(GetParam().Popup, GetParam().Item); },
                       [&](TDialog& dialog) {
@@ -86,7 +89,7 @@ TEST_P(DialogFrameTest, HasACaptionAndCloseOnlyAndKeepsItsSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryDialog, DialogFrameTest,
+    EveryDialog, WindowStyleFrameDialogTest,
     testing::Values(DialogItem{"AsOptionTree", 1, 0}, DialogItem{"AsOptionList", 1, 1},
                     DialogItem{"AsTreeView", 1, 2}, DialogItem{"AsListBox", 1, 3},
                     DialogItem{"CapacityOptionTree", 2, 0}, DialogItem{"CapacityOptionList", 2, 1},

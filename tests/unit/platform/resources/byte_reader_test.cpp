@@ -1,6 +1,8 @@
-// Every reader, given a resource cut short at any offset, reports failure
-// and reads nothing beyond the cut (run under the address sanitiser, a read
-// past the copy's end is reported).
+// What the byte reader promises every reader built on it: given a resource
+// cut short at any offset, the reader reports failure and reads nothing
+// beyond the cut (run under the address sanitiser, a read past the copy's end
+// is reported).
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,7 +31,7 @@ std::function<bool(std::span<const uint8_t>)> Succeeds(Parse parse) {
 
 }  // namespace
 
-TEST(TruncationTest, EveryReaderRejectsItsResourceCutAtAnyOffset) {
+TEST(ByteReaderTest, EveryReaderRejectsItsResourceCutAtAnyOffset) {
   const std::span<const uint8_t> firstIcon = ProgramResource(RT_ICON, 1);
   const std::vector<ReaderCase> cases = {
       {"menu", ProgramResource(RT_MENU, IDM_MAIN), Succeeds(ParseMenuTemplate)},
@@ -49,7 +51,7 @@ TEST(TruncationTest, EveryReaderRejectsItsResourceCutAtAnyOffset) {
 }
 
 // A string block that ends early keeps the strings that lie wholly inside it.
-TEST(TruncationTest, AShortStringBlockKeepsOnlyTheStringsItWhollyHolds) {
+TEST(ByteReaderTest, AShortStringBlockKeepsOnlyTheStringsItWhollyHolds) {
   const std::span<const uint8_t> full = EmbeddedResources();
   const std::span<const uint8_t> block = ProgramResource(RT_STRING, 7);  // ids 96..111
   const size_t blockAt = static_cast<size_t>(block.data() - full.data());

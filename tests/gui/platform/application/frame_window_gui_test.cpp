@@ -1,16 +1,22 @@
-// Keys on the main frame: the six accelerators of ACCELERATORS 100 are
-// translated into their commands before anything else sees the key, and in
-// the program, where nothing handles them, they do nothing at all.
+// The main frame: it shows the program's name and icon, and its keys: the six
+// accelerators of ACCELERATORS 100 are translated into their commands before
+// anything else sees the key, and in the program, where nothing handles them,
+// they do nothing at all.
 
 #include <QApplication>
+#include <QIcon>
 #include <QTest>
+#include <algorithm>
 
+#include "platform/embedded_resources.h"
+#include "platform/resources/icon_group.h"
+#include "resources/resource_ids.h"
 #include "tests/gui/support/command_probe_app.h"
 #include "tests/gui/support/shell_fixture.h"
 
 namespace {
 
-class AcceleratorKeyTest : public ShellTest {};
+class FrameWindowGuiTest : public ShellFixture {};
 
 struct AcceleratorCase {
   Qt::Key Key;
@@ -32,7 +38,7 @@ int VisibleTopLevels() {
   return count;
 }
 
-TEST_F(AcceleratorKeyTest, AcceleratorKeysReachTheCommandRouteAsTheirCommands) {
+TEST_F(FrameWindowGuiTest, AcceleratorKeysReachTheCommandRouteAsTheirCommands) {
   auto probe = std::make_unique<CommandProbeApp>();
   CommandProbeApp& app = *probe;
   Construct(SW_SHOWNORMAL, std::move(probe));
@@ -55,7 +61,7 @@ TEST_F(AcceleratorKeyTest, AcceleratorKeysReachTheCommandRouteAsTheirCommands) {
 
 // A dialog's keys, say, are its own: even owned by the frame, another
 // top-level window does not take the frame's accelerators.
-TEST_F(AcceleratorKeyTest, KeysOfAnotherTopLevelWindowAreNoAccelerators) {
+TEST_F(FrameWindowGuiTest, KeysOfAnotherTopLevelWindowAreNoAccelerators) {
   auto probe = std::make_unique<CommandProbeApp>();
   CommandProbeApp& app = *probe;
   Construct(SW_SHOWNORMAL, std::move(probe));
@@ -72,7 +78,7 @@ TEST_F(AcceleratorKeyTest, KeysOfAnotherTopLevelWindowAreNoAccelerators) {
 }
 
 // An error on the way would end the loop early, with RunFailed.
-TEST_F(AcceleratorKeyTest, AcceleratorKeysDoNothingInTheProgram) {
+TEST_F(FrameWindowGuiTest, AcceleratorKeysDoNothingInTheProgram) {
   const int exitCode = RunWhile([this] {
     const int windows = VisibleTopLevels();
     for (const AcceleratorCase& accelerator : Accelerators)
@@ -84,6 +90,26 @@ TEST_F(AcceleratorKeyTest, AcceleratorKeysDoNothingInTheProgram) {
     Choose(0, 0);
   });
   EXPECT_EQ(exitCode, 0);
+}
+
+QImage ImageOf(const RgbaImage& image) {
+  QImage converted(image.Width, image.Height, QImage::Format_ARGB32);
+  for (int y = 0; y < image.Height; ++y)
+    for (int x = 0; x < image.Width; ++x) converted.setPixel(x, y, image.Pixel(x, y));
+  return converted;
+}
+
+TEST_F(FrameWindowGuiTest, FrameShowsTheProgramsNameAndIcon) {
+  Start();
+  EXPECT_EQ(FrameWidget()->windowTitle(), "Option Tree Test");
+  const ResourceFile resources(EmbeddedResources());
+  const std::optional<std::vector<RgbaImage>> images = LoadIconGroup(resources, IDI_PROGRAM);
+  ASSERT_TRUE(images.has_value());
+  const QIcon icon = FrameWidget()->windowIcon();
+  ASSERT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+  const QImage shown = icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+  EXPECT_TRUE(std::ranges::any_of(*images,
+                                  [&](const RgbaImage& image) { return ImageOf(image) == shown; }));
 }
 
 }  // namespace
