@@ -13,7 +13,7 @@
 
 namespace OptionTree {
 
-struct Tree::Private {
+struct OPTIONTREE_NO_EXPORT Tree::Private {
   Private() { root.expanded = true; }
 
   bool contains(const Node* node) const;

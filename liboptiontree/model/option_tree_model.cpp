@@ -36,7 +36,7 @@ int ClampedRows(std::size_t rows) { return static_cast<int>(std::min<std::size_t
 
 }  // namespace
 
-struct OptionTreeModel::Private {
+struct OPTIONTREE_NO_EXPORT OptionTreeModel::Private {
   explicit Private(OptionTreeModel& model) : q(model) {}
 
   Node* nodeOf(const QModelIndex& index) const {
