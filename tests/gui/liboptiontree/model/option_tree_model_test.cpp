@@ -98,6 +98,8 @@ TEST(OptionTreeModelTest, OneReportAndRowRunsPerAction) {
   s.model.setData(s.at("x"), Qt::Checked, Qt::CheckStateRole);
   for (const Case& c : {Case{"g", Qt::Checked, {"G", "a", "b", "c"}, {"G:0-2", "R:0-0"}},
                         Case{"z", Qt::Checked, {"x", "z"}, {"P:0-0", "P:2-2"}},
+                        // z is cleared before y is stored: one run all the same.
+                        Case{"y", Qt::Checked, {"y", "z"}, {"P:1-2"}},
                         Case{"b", Qt::Unchecked, {"G", "b"}, {"G:1-1", "R:0-0"}}}) {
     SCOPED_TRACE(c.key);
     QSignalSpy reports(&s.model, &OptionTreeModel::checkStatesChanged);
