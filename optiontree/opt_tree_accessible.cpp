@@ -105,6 +105,16 @@ TRect TOptTreeAccessible::ItemBounds(int index) {
   return rect;
 }
 
+// The line under the point from the line height alone, as a reader asks on
+// every click and the lines may be ten thousand.
+int TOptTreeAccessible::ItemAt(const TPoint& point) {
+  if (Tree.LineHeight <= 0 || point.y < 0) return -1;
+  const int64_t line = static_cast<int64_t>(Tree.TopLine) + point.y / Tree.LineHeight;
+  if (line >= ItemCount()) return -1;
+  const int index = static_cast<int>(line);
+  return ItemBounds(index).Contains(point) ? index : -1;
+}
+
 // Refused (false) when no click on the part would do it: a greyed box's
 // toggle takes the click's path all the same, which only takes the focus.
 bool TOptTreeAccessible::DoAction(int index, AccessibleAction action) {

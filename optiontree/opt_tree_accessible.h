@@ -24,6 +24,7 @@ class TOptTreeAccessible final : public AccessibleContent {
   AccessibleItem Item(int index) override;
   int SelectedItem() override;
   TRect ItemBounds(int index) override;
+  int ItemAt(const TPoint& point) override;
   bool DoAction(int index, AccessibleAction action) override;
 
   // Forgets the listed lines: the tree renumbered, expanded, collapsed or

@@ -62,6 +62,8 @@ class AccessibleContent {
   // The item's rectangle in client coordinates, from where a click on it
   // acts to its right end; empty for an index out of range.
   virtual TRect ItemBounds(int index) = 0;
+  // The index of the item whose bounds hold the client point, or -1.
+  virtual int ItemAt(const TPoint& point) = 0;
   // Does what a click on the action's part does; false, doing nothing, for an
   // index out of range or an action the item does not offer.
   virtual bool DoAction(int index, AccessibleAction action) = 0;

@@ -5,6 +5,7 @@
 #include "platform/qt/accessibility/item_accessible.h"
 #include "platform/qt/accessibility/window_accessibility.h"
 #include "platform/qt/painting/cp1252_text.h"
+#include "platform/qt/windows/frame_window_widget.h"
 
 ContentAccessible::ContentAccessible(QWidget* window, QAccessible::Role role)
     : QAccessibleWidget(window, role) {}
@@ -44,8 +45,16 @@ int ContentAccessible::indexOfChild(const QAccessibleInterface* child) const {
   return item != nullptr && item->parent() == this && item->isValid() ? item->ItemIndex() : -1;
 }
 
-// Items have no place that a point could find cheaply; readers find them by index.
-QAccessibleInterface* ContentAccessible::childAt(int, int) const { return nullptr; }
+// A reader asks for the item under a point on the screen; the items lie in
+// the client area.
+QAccessibleInterface* ContentAccessible::childAt(int x, int y) const {
+  AccessibleContent* content = ContentOfWidget(widget());
+  const auto* frame = dynamic_cast<const FrameWindowWidget*>(widget());
+  if (content == nullptr || frame == nullptr) return nullptr;
+  const QPoint point = frame->Client().mapFromGlobal(QPoint(x, y));
+  if (!frame->Client().rect().contains(point)) return nullptr;
+  return child(content->ItemAt(TPoint{point.x(), point.y()}));
+}
 
 void* ContentAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);

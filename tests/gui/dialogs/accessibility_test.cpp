@@ -145,6 +145,9 @@ TEST_F(AccessibilityTest, TheDialogItsTextsAndTheTreesLinesReadAsTheyShow) {
     ASSERT_NE(tree->child(4)->tableCellInterface(), nullptr);
     EXPECT_EQ(tree->child(4)->tableCellInterface()->rowIndex(), 4);
     EXPECT_EQ(table->selectedRows(), QList<int>{});
+    const QRect penmark = tree->child(2)->rect();
+    EXPECT_EQ(tree->childAt(penmark.left(), penmark.center().y()), tree->child(2));
+    EXPECT_EQ(tree->childAt(penmark.left() - 1, penmark.center().y()), nullptr);
     QAccessibleInterface* description = Accessible(dialog.GetDlgItem(IDC_DESCRIPTION));
     EXPECT_EQ(description->role(), QAccessible::StaticText);
     EXPECT_EQ(description->text(QAccessible::Name), "");

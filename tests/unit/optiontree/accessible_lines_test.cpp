@@ -231,3 +231,24 @@ TEST(AccessibleLinesTest, TheSelectedItemIsTheSelectedNodesLineWhileItShows) {
   EXPECT_EQ(t.h.ws.Announcements(), std::vector<std::string>{"SelectionChanged(tree, 5)"});
   EXPECT_EQ(t.Reader().SelectedItem(), 5);
 }
+
+// A reader finds the line under a point where a click on it acts: in the
+// bounds, never in the gap before the box.
+TEST(AccessibleLinesTest, ThePointOfALinesBoundsFindsTheLine) {
+  ReadableTree t;
+  for (int i = 0; i < t.Reader().ItemCount(); ++i) {
+    const TRect bounds = t.Reader().ItemBounds(i);
+    SCOPED_TRACE(t.Reader().Item(i).Name);
+    EXPECT_EQ(t.Reader().ItemAt({bounds.left, bounds.top}), i);
+    EXPECT_EQ(t.Reader().ItemAt({bounds.right - 1, bounds.bottom - 1}), i);
+    EXPECT_EQ(t.Reader().ItemAt({bounds.left - 1, bounds.top}), -1);
+    EXPECT_EQ(t.Reader().ItemAt({bounds.right, bounds.top}), -1);
+  }
+  const TRect last = t.Reader().ItemBounds(5);
+  EXPECT_EQ(t.Reader().ItemAt({last.left, last.bottom}), -1) << "below the last line";
+  EXPECT_EQ(t.Reader().ItemAt({last.left, -1}), -1) << "above the view";
+  t.h.tree->EvVScroll(SB_LINEDOWN, 0);
+  const TRect top = t.Reader().ItemBounds(1);
+  EXPECT_EQ(top.top, 0);
+  EXPECT_EQ(t.Reader().ItemAt({top.left, 0}), 1) << "scrolled by a line";
+}
