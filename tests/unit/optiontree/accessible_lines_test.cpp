@@ -96,7 +96,8 @@ TEST(AccessibleLinesTest, EachVisibleLineIsAnItemWithItsNodesPlaceAndStates) {
     EXPECT_FALSE(item.Selected);
     EXPECT_EQ(item.Actions, e.Actions);
     // From where a click acts to the line's right end.
-    TRect line, start;
+    TRect line;
+    TRect start;
     t.h.tree->LineRect(t.h.Node(e.Name), line);
     if (e.BoundsStart == AtBox)
       t.h.tree->BoxRect(t.h.Node(e.Name), start);
