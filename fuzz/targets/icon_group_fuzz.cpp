@@ -32,7 +32,7 @@ std::vector<uint8_t> IconImage(int side, uint8_t mask) {
   for (int i = 0; i < 6; ++i) out.U32(0);  // compression .. important colours
   out.U32(0x000000);
   out.U32(0xFFFFFF);  // palette
-  const size_t rowBytes = (size + 31) / 32 * 4;
+  const size_t rowBytes = (size_t{size} + 31) / 32 * 4;
   for (size_t i = 0; i < rowBytes * size; ++i) out.U8(0xFF);
   for (size_t i = 0; i < rowBytes * size; ++i) out.U8(mask);
   return out.Data();
@@ -55,10 +55,12 @@ void FuzzIconGroup(FuzzInput data) {
   }
   static const std::vector<std::vector<uint8_t>> images = [] {
     std::vector<std::vector<uint8_t>> made;
+    made.reserve(IconImages.size());
     for (const auto& [id, side] : IconImages) made.push_back(IconImage(side, id == 2 ? 0xFF : 0));
     return made;
   }();
   std::vector<ResRecord> records = {{RT_GROUP_ICON, GroupName, data}};
+  records.reserve(1 + images.size());
   for (size_t i = 0; i < images.size(); ++i)
     records.push_back({RT_ICON, IconImages[i].first, images[i]});
   const std::vector<uint8_t> file = WriteResFile(records);

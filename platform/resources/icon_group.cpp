@@ -22,9 +22,11 @@ std::vector<IconGroupEntry> ChosenEntries(const std::vector<IconGroupEntry>& ent
     if (!first && entries[i].BitCount > entries[best->second].BitCount) best->second = i;
   }
   std::vector<size_t> chosen;
+  chosen.reserve(bestOfSize.size());
   for (const auto& [size, index] : bestOfSize) chosen.push_back(index);
   std::ranges::sort(chosen);
   std::vector<IconGroupEntry> result;
+  result.reserve(chosen.size());
   for (const size_t index : chosen) result.push_back(entries[index]);
   return result;
 }

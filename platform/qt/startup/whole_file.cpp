@@ -32,7 +32,7 @@ std::string WriteWholeFile(const std::string& path, std::span<const char> bytes)
   const int writeError = errno;
   const bool closed = close(file) == 0;
   if (written && closed) return "";
-  const std::string reason = std::strerror(written ? errno : writeError);
+  std::string reason = std::strerror(written ? errno : writeError);
   unlink(path.c_str());
   return reason;
 }
