@@ -186,11 +186,21 @@ TEST(BitmapTest, SidesAndAreasBeyondTheImageBoundsAreRejectedWithAllTheirRows) {
       EXPECT_EQ(image->Pixel(image->Width - 1, image->Height - 1), White);
     }
   }
-  // Sides within the bound, area beyond it.
+  // Sides within the bound, area beyond it; the largest picture costs its
+  // pixels, a larger one nothing.
   constexpr int32_t Rows = MaxImagePixels / MaxImageSide;
-  EXPECT_TRUE(DecodeDib(monochrome(MaxImageSide, Rows)));
-  EXPECT_FALSE(DecodeDib(monochrome(MaxImageSide, Rows + 1)));
-  EXPECT_FALSE(DecodeDib(monochrome(MaxImageSide, -Rows - 1)));
+  struct AreaCase {
+    int32_t Height;
+    bool Decodes;
+  };
+  for (const AreaCase& c :
+       {AreaCase{Rows, true}, AreaCase{Rows + 1, false}, AreaCase{-Rows - 1, false}}) {
+    const std::vector<uint8_t> bytes = monochrome(MaxImageSide, c.Height);
+    const HeapPeak peak;
+    EXPECT_EQ(DecodeDib(bytes).has_value(), c.Decodes) << c.Height;
+    constexpr size_t Slack = 64 * 1024;  // the palette, the header, the allocator's own
+    EXPECT_LE(peak.Bytes(), (c.Decodes ? sizeof(Rgba) * MaxImagePixels : 0) + Slack) << c.Height;
+  }
   // An icon's colour rows and mask: the header gives twice its height.
   EXPECT_TRUE(DecodeIconImage(monochrome(MaxIconSide, 2 * MaxIconSide)));
   EXPECT_FALSE(DecodeIconImage(monochrome(MaxIconSide + 1, 2)));
