@@ -9,7 +9,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
-#include "fuzz/support/byte_writer.h"
+#include "fuzz/support/icon_image_writer.h"
 #include "fuzz/support/reader_checks.h"
 #include "fuzz/support/res_writer.h"
 #include "platform/resources/icon_group.h"
@@ -19,24 +19,6 @@ namespace {
 constexpr uint16_t GroupName = 1001;
 constexpr size_t DirectoryHeaderBytes = 6;
 constexpr size_t EntryBytes = 14;
-
-// A square monochrome icon image: a header with twice the height, two
-// colours, the colour rows (all white) and the mask rows (mask bits set
-// make the pixels clear).
-std::vector<uint8_t> IconImage(int side, uint8_t mask) {
-  ByteWriter out;
-  const auto size = static_cast<uint32_t>(side);
-  for (const uint32_t field : {40u, size, 2 * size}) out.U32(field);  // size, width, height
-  out.U16(1);
-  out.U16(1);                              // planes, bits per pixel
-  for (int i = 0; i < 6; ++i) out.U32(0);  // compression .. important colours
-  out.U32(0x000000);
-  out.U32(0xFFFFFF);  // palette
-  const size_t rowBytes = (size_t{size} + 31) / 32 * 4;
-  for (size_t i = 0; i < rowBytes * size; ++i) out.U8(0xFF);
-  for (size_t i = 0; i < rowBytes * size; ++i) out.U8(mask);
-  return out.Data();
-}
 
 // The images beside the group, by id and side; id 2 is all clear.
 constexpr std::array<std::pair<uint16_t, int>, 6> IconImages = {
@@ -56,7 +38,8 @@ void FuzzIconGroup(FuzzInput data) {
   static const std::vector<std::vector<uint8_t>> images = [] {
     std::vector<std::vector<uint8_t>> made;
     made.reserve(IconImages.size());
-    for (const auto& [id, side] : IconImages) made.push_back(IconImage(side, id == 2 ? 0xFF : 0));
+    for (const auto& [id, side] : IconImages)
+      made.push_back(SquareIconImage(side, 0xFF, id == 2 ? 0xFF : 0));
     return made;
   }();
   std::vector<ResRecord> records = {{RT_GROUP_ICON, GroupName, data}};
