@@ -141,7 +141,7 @@ TEST(DibImageTest, SidesAndAreasBeyondTheImageBoundsAreRejectedWithAllTheirRows)
     const std::vector<uint8_t> bytes = monochrome(MaxImageSide, c.Height);
     const HeapPeak peak;
     EXPECT_EQ(DecodeDib(bytes).has_value(), c.Decodes) << c.Height;
-    constexpr size_t Slack = 64 * 1024;  // the palette, the header, the allocator's own
+    constexpr size_t Slack = size_t{64} << 10;  // the palette, the header, the allocator's own
     EXPECT_LE(peak.Bytes(), (c.Decodes ? sizeof(Rgba) * MaxImagePixels : 0) + Slack) << c.Height;
   }
   // An icon's colour rows and mask: the header gives twice its height.
