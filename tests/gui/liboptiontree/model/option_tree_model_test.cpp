@@ -82,7 +82,11 @@ TEST(OptionTreeModelTest, RolesAndFlags) {
         << key;
   }
   EXPECT_FALSE(s.model.setData(s.at("l"), Qt::Unchecked, Qt::CheckStateRole));
-  EXPECT_FALSE(s.model.setData(s.at("a"), Qt::PartiallyChecked, Qt::CheckStateRole));
+  s.model.setData(s.at("a"), Qt::Checked, Qt::CheckStateRole);
+  for (const QVariant& notAState : {QVariant(Qt::PartiallyChecked), QVariant("no"), QVariant(7)})
+    EXPECT_FALSE(s.model.setData(s.at("a"), notAState, Qt::CheckStateRole))
+        << notAState.toString().toStdString();
+  EXPECT_EQ(s.at("a").data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
 }
 
 // One report per action with exactly what changed, hidden nodes included;
