@@ -91,27 +91,40 @@ int InkPixels(const QImage& picture) {
   return ink;
 }
 
-// The groups of ink pixels that touch, side or corner.
-int InkParts(const QImage& picture) {
-  std::vector<bool> seen(static_cast<size_t>(picture.width() * picture.height()));
-  const auto mark = [&](int x, int y) {
-    const bool fresh = IsInk(picture, x, y) && !seen[y * picture.width() + x];
-    if (fresh) seen[y * picture.width() + x] = true;
-    return fresh;
+size_t IndexOf(const QImage& picture, QPoint p) {
+  return static_cast<size_t>(p.y()) * static_cast<size_t>(picture.width()) +
+         static_cast<size_t>(p.x());
+}
+
+// Marks the ink pixels that touch the given one, side or corner, and
+// theirs in turn.
+void MarkPart(const QImage& picture, QPoint start, std::vector<bool>& marked) {
+  const auto mark = [&](QPoint p) {
+    const size_t index = IndexOf(picture, p);
+    if (!IsInk(picture, p.x(), p.y()) || marked[index]) return false;
+    marked[index] = true;
+    return true;
   };
+  std::vector<QPoint> pending;
+  if (mark(start)) pending.push_back(start);
+  while (!pending.empty()) {
+    const QPoint p = pending.back();
+    pending.pop_back();
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (mark(p + QPoint(dx, dy))) pending.push_back(p + QPoint(dx, dy));
+  }
+}
+
+// The groups of ink pixels that touch.
+int InkParts(const QImage& picture) {
+  std::vector<bool> marked(static_cast<size_t>(picture.width() * picture.height()));
   int parts = 0;
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) {
-      if (!mark(x, y)) continue;
+      if (!IsInk(picture, x, y) || marked[IndexOf(picture, {x, y})]) continue;
       ++parts;
-      std::vector<QPoint> pending{{x, y}};
-      while (!pending.empty()) {
-        const QPoint p = pending.back();
-        pending.pop_back();
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx)
-            if (mark(p.x() + dx, p.y() + dy)) pending.emplace_back(p.x() + dx, p.y() + dy);
-      }
+      MarkPart(picture, {x, y}, marked);
     }
   return parts;
 }
