@@ -52,6 +52,11 @@ const std::vector<TourShot>& ProgramTourShots() {
        .Command = CM_ASOPTIONTREE,
        .Prepare = ClickThroughTestDialog,
        .Control = TDlgTest::TreeId},
+      // A test dialog in a dark desktop's colours.
+      {.Name = "as-option-tree-dark-desktop",
+       .Command = CM_ASOPTIONTREE,
+       .Prepare = ClickThroughTestDialog,
+       .DarkDesktop = true},
   };
   return shots;
 }

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "platform/qt/input/keyboard_input.h"
+#include "platform/qt/painting/system_colors.h"
 #include "platform/qt/startup/text_sample_picture.h"
 #include "platform/qt/windows/qt_window_widgets.h"
 
@@ -50,6 +51,23 @@ void PressKey(QWidget& window, UINT key) {
   QCoreApplication::processEvents();
 }
 
+// Uses the dark desktop's colours while it lives, where the shot asks for them.
+class ShotColours {
+ public:
+  explicit ShotColours(bool darkDesktop) : Before(ColoursInForce()), Changed(darkDesktop) {
+    if (Changed) UseColours(ColoursOf(DarkDesktopPalette()));
+  }
+  ~ShotColours() {
+    if (Changed) UseColours(Before);
+  }
+  ShotColours(const ShotColours&) = delete;
+  ShotColours& operator=(const ShotColours&) = delete;
+
+ private:
+  ColourScheme Before;
+  bool Changed;
+};
+
 }  // namespace
 
 ProgramTour::ProgramTour(QtWindowSystem& system, const QString& folder, std::vector<TourShot> shots)
@@ -87,6 +105,7 @@ void ProgramTour::TakeNext() {
 }
 
 void ProgramTour::Take(const TourShot& shot, const QString& path) {
+  const ShotColours colours(shot.DarkDesktop);
   if (shot.Command != 0) {
     SendCommand(shot, path);
   } else if (shot.Popup >= 0) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/painting/system_colors.h"
 #include "platform/qt/startup/command_line.h"
 #include "platform/qt/startup/program_tour.h"
 #include "platform/qt/startup/runtime_folder.h"
@@ -102,21 +103,33 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv, bool tour)
   return application;
 }
 
-int RunSession(int argc, char** argv, const ProgramParts& program) {
+// One scheme for every window: the classic one, or where asked and legible the desktop's.
+void ChooseColours(const std::string& name, bool followDesktop) {
+  const ColourScheme colours = ChosenColours(followDesktop, QApplication::palette());
+  if (followDesktop && colours == ClassicColours())
+    std::cerr << name
+              << ": the desktop's colours leave some texts hard to read: the classic ones are "
+                 "used\n";
+  UseColours(colours);
+}
+
+int RunSession(int argc, char** argv, const ProgramParts& program, bool desktopColours) {
   const std::unique_ptr<QApplication> application = MakeApplication(argc, argv, false);
+  ChooseColours(StartingProgram, desktopColours);
   QtWindowSystem system;
   WindowSystemScope scope(system);
   return program.Main(argc, argv);
 }
 
-int RunTour(int argc, char** argv, const ProgramParts& program, const std::string& folder) {
+int RunTour(int argc, char** argv, const ProgramParts& program, const CommandLine& line) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const std::unique_ptr<QApplication> application = MakeApplication(argc, argv, true);
   // The tour's pictures look the same on every machine.
   QApplication::setStyle(QStringLiteral("Fusion"));
+  ChooseColours(StartingProgram, line.DesktopColours);
   QtWindowSystem system;
   WindowSystemScope scope(system);
-  ProgramTour programTour(system, QString::fromStdString(folder), program.Tour);
+  ProgramTour programTour(system, QString::fromStdString(line.TourFolder), program.Tour);
   programTour.Start();
   const int exitCode = program.Main(argc, argv);
   const bool complete = programTour.Report();
@@ -156,10 +169,11 @@ int RunOnQt(int argc, char** argv, const ProgramParts& program) {
   ProvideRuntimeFolder();
   // Qt sees only the program's name: the options are read.
   int qtArgc = argc > 0 ? 1 : 0;
-  if (line.What == CommandLine::Request::Session) return RunSession(qtArgc, argv, program);
+  if (line.What == CommandLine::Request::Session)
+    return RunSession(qtArgc, argv, program, line.DesktopColours);
   if (const std::string problem = PrepareTourFolder(line.TourFolder); !problem.empty()) {
     std::cerr << name << ": " << problem << '\n';
     return Failed;
   }
-  return RunTour(qtArgc, argv, program, line.TourFolder);
+  return RunTour(qtArgc, argv, program, line);
 }
