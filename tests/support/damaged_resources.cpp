@@ -40,7 +40,8 @@ std::vector<uint8_t> WithDialogTemplateZeroed(std::span<const uint8_t> original,
   std::vector<uint8_t> bytes(original.begin(), original.end());
   const ResourceFile resources(original);
   const size_t size = resources.Find(RT_DIALOG, name)->size();
-  const auto start = bytes.begin() + static_cast<std::ptrdiff_t>(OffsetOf(original, RT_DIALOG, name));
+  const auto start =
+      bytes.begin() + static_cast<std::ptrdiff_t>(OffsetOf(original, RT_DIALOG, name));
   std::fill(start, start + static_cast<std::ptrdiff_t>(size), uint8_t{0});
   return bytes;
 }
