@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/qt/input/keyboard_input.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/gui/support/gui_fixture.h"
 
 namespace {
 
-class KeyboardInputTest : public GuiTest {
+class KeyboardInputTest : public GuiFixture {
  protected:
   // The keyboard's own lock states, as the reader finds them.
   LockStates Keyboard;

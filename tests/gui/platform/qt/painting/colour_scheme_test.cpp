@@ -15,8 +15,8 @@
 #include "platform/qt/painting/system_colors.h"
 #include "platform/window_system.h"
 #include "resources/resource_ids.h"
-#include "tests/gui/dialogs/dialog_fixture.h"
-#include "tests/gui/shell/shell_fixture.h"
+#include "tests/gui/support/dialog_fixture.h"
+#include "tests/gui/support/shell_fixture.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::vector<SchemeCase> OfferedSchemes() {
   return {{"classic", ClassicColours()}, {"a dark desktop", ColoursOf(DarkDesktopPalette())}};
 }
 
-class ColourSchemeTest : public ShellTest {
+class ColourSchemeTest : public ShellFixture {
  protected:
   ~ColourSchemeTest() override { UseColours(ClassicColours()); }
 };
