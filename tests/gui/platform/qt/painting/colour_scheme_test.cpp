@@ -59,7 +59,7 @@ double LeastTextContrast(const QImage& picture) {
   return least;
 }
 
-TEST(ContrastRatioTest, RunsFromOneForTheSameColourToTwentyOneForBlackOnWhite) {
+TEST(ColourSchemeContrastTest, RunsFromOneForTheSameColourToTwentyOneForBlackOnWhite) {
   EXPECT_DOUBLE_EQ(ContrastRatio(RGB(0, 0, 0), RGB(255, 255, 255)), 21.0);
   EXPECT_DOUBLE_EQ(ContrastRatio(RGB(192, 192, 192), RGB(192, 192, 192)), 1.0);
   EXPECT_NEAR(ContrastRatio(RGB(118, 118, 118), RGB(255, 255, 255)), 4.54, 0.01);
