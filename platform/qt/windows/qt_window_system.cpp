@@ -101,7 +101,8 @@ HWND QtWindowSystem::CreateWindowEx(const CREATESTRUCT& cs, TWindow* object) {
   QWidget* inner = record->Inner();
   TagWidget(*widget, handle);
   TagWidget(*inner, handle);
-  D->WatchFocus(*inner);
+  // Qt gives the focus to the client area's proxy where it has one.
+  D->WatchFocus(inner->focusProxy() != nullptr ? *inner->focusProxy() : *inner);
   D->Add(std::move(record));
   widget->setVisible((cs.Style & WS_VISIBLE) != 0);
   return handle;
