@@ -110,11 +110,10 @@ double ContrastRatio(COLORREF a, COLORREF b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-bool Legible(const ColourScheme& scheme) {
-  const std::vector<ContrastPair> pairs = ContrastPairs(scheme);
-  return std::ranges::all_of(pairs, [](const ContrastPair& pair) {
-    return ContrastRatio(pair.Front, pair.Back) >= pair.Least;
-  });
+std::optional<ContrastPair> FirstIllegiblePair(const ColourScheme& scheme) {
+  for (const ContrastPair& pair : ContrastPairs(scheme))
+    if (ContrastRatio(pair.Front, pair.Back) < pair.Least) return pair;
+  return std::nullopt;
 }
 
 // A dark desktop's palette: light text on dark greys, a blue highlight.

@@ -6,6 +6,7 @@
 // come from that palette.
 
 #include <QPalette>
+#include <optional>
 #include <vector>
 
 #include "platform/win_types.h"
@@ -48,5 +49,5 @@ std::vector<ContrastPair> ContrastPairs(const ColourScheme& scheme);
 // The ratio of the lighter colour's relative luminance plus 0.05 to the
 // darker one's, from 1 (the same) to 21 (black on white).
 double ContrastRatio(COLORREF a, COLORREF b);
-// True when every pair keeps its least ratio.
-bool Legible(const ColourScheme& scheme);
+// The first pair that falls short of its least ratio; none where all keep it.
+std::optional<ContrastPair> FirstIllegiblePair(const ColourScheme& scheme);

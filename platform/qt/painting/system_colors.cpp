@@ -23,5 +23,5 @@ void UseColours(const ColourScheme& scheme) {
 ColourScheme ChosenColours(bool followDesktop, const QPalette& desktop) {
   if (!followDesktop) return ClassicColours();
   const ColourScheme colours = ColoursOf(desktop);
-  return Legible(colours) ? colours : ClassicColours();
+  return FirstIllegiblePair(colours) ? ClassicColours() : colours;
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/startup/qt_startup.h"
 
 #include <QApplication>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -106,12 +107,14 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv, bool tour)
 
 // One scheme for every window: the classic one, or where asked and legible the desktop's.
 void ChooseColours(const std::string& name, bool followDesktop) {
-  const ColourScheme colours = ChosenColours(followDesktop, QApplication::palette());
-  if (followDesktop && colours == ClassicColours())
-    std::cerr << name
-              << ": the desktop's colours leave some texts hard to read: the classic ones are "
-                 "used\n";
-  UseColours(colours);
+  const QPalette desktop = QApplication::palette();
+  if (const std::optional<ContrastPair> poor =
+          followDesktop ? FirstIllegiblePair(ColoursOf(desktop)) : std::nullopt) {
+    const double ratio = std::floor(ContrastRatio(poor->Front, poor->Back) * 10) / 10;
+    std::cerr << name << ": in the desktop's colours, " << poor->What << " has a contrast of "
+              << ratio << " to 1, less than " << poor->Least << ": the classic colours are used\n";
+  }
+  UseColours(ChosenColours(followDesktop, desktop));
 }
 
 int RunSession(int argc, char** argv, const ProgramParts& program, bool desktopColours) {
