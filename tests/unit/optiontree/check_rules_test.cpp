@@ -259,3 +259,28 @@ TEST(CheckRulesTest, ReportKeepsLineOrderForANodeNotYetNumbered) {
   h.tree->ToggleCheck(h.Node("Y"));
   EXPECT_EQ(Reported(h.ws), "P X Y");
 }
+
+// Beyond the last 16-bit line number every line carries that number, so the
+// numbers cannot order a report there; it still comes in line order.
+TEST(CheckRulesTest, ReportKeepsLineOrderBeyondTheLastLineNumber) {
+  constexpr int Items = 20000;
+  TreeHarness h(1, 0);
+  std::vector<TOptNode*> groups;
+  std::string expected = "B";
+  for (const char* name : {"A", "B"}) {
+    auto* group = new CountedNode(name, 0, 1);
+    group->InitChildren();
+    for (int i = 0; i < Items; ++i)
+      group->AddChild(Item((std::string(name) + std::to_string(i)).c_str(), 0));
+    group->Recompute();
+    groups.push_back(group);
+  }
+  for (int i = 0; i < Items; ++i) expected += " B" + std::to_string(i);
+  h.tree->InitRoots();
+  for (TOptNode* group : groups) h.tree->AddRoot(group);
+  h.tree->Layout();
+  h.Show();
+  ASSERT_EQ(h.Node("B" + std::to_string(Items - 1))->LineIndex, INT16_MAX);
+  h.tree->ToggleCheck(h.Node("B"));
+  EXPECT_EQ(Reported(h.ws), expected);
+}
