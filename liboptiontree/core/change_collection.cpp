@@ -1,51 +1,69 @@
 // Putting one action's report together: the nodes whose state differs from
 // their first one, grouped by parent in row order, and the runs of adjacent
-// rows. A counting pass over the notes of store() does it; the cost follows
-// the changes, not the tree.
+// rows. One walk along each parent's chain of notes does it; the cost
+// follows the changes, not the tree.
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "tree_nodes.h"
 
 namespace OptionTree {
 
-ChangeReport TreeNodes::finish() {
-  groupStart.assign(parents.size(), 0);
-  for (const Touch& touch : touched)
-    if (touch.before != touch.after) ++groupStart[touch.group];
-  std::size_t kept = 0;
-  for (std::size_t& group : groupStart) kept += std::exchange(group, kept);
-  order.resize(kept);
-  for (std::size_t i = 0; i < touched.size(); ++i)
-    if (touched[i].before != touched[i].after)
-      order[groupStart[touched[i].group]++] = static_cast<std::uint32_t>(i);
+namespace {
 
-  ChangeReport report{reportOrigin, {}, {}};
-  report.changes.reserve(kept);
-  // Each group now ends where the next begins; a set reports a parent's
-  // children in row order already, so sorting is rarely needed.
-  const auto byRow = [this](std::uint32_t a, std::uint32_t b) {
-    return touched[a].row < touched[b].row;
-  };
-  std::size_t begin = 0;
-  for (std::size_t g = 0; g < parents.size(); ++g) {
-    const auto first = order.begin() + static_cast<std::ptrdiff_t>(begin);
-    const auto last = order.begin() + static_cast<std::ptrdiff_t>(groupStart[g]);
-    if (!std::is_sorted(first, last, byRow)) std::sort(first, last, byRow);
-    Node* parent = parents[g];
-    for (auto it = first; it != last; ++it) {
-      const Touch& touch = touched[*it];
-      if (it == first || touch.row != touched[*(it - 1)].row + 1)
-        report.runs.push_back({parent->up != nullptr ? parent : nullptr, touch.row, touch.row,
-                               report.changes.size()});
-      report.runs.back().lastRow = touch.row;
-      report.changes.push_back({touch.node, touch.before});
-    }
-    begin = groupStart[g];
-    parent->reportGroup = 0;
+// Puts the changes from begin on in row order, carrying their rows along;
+// rarely needed, since a set reaches a parent's children in row order.
+void SortByRow(std::vector<StateChange>& changes, std::vector<std::uint32_t>& rows,
+               std::size_t begin) {
+  std::vector<std::size_t> order(rows.size() - begin);
+  std::iota(order.begin(), order.end(), begin);
+  std::sort(order.begin(), order.end(),
+            [&rows](std::size_t a, std::size_t b) { return rows[a] < rows[b]; });
+  std::vector<StateChange> sortedChanges;
+  std::vector<std::uint32_t> sortedRows;
+  sortedChanges.reserve(order.size());
+  sortedRows.reserve(order.size());
+  for (const std::size_t i : order) {
+    sortedChanges.push_back(changes[i]);
+    sortedRows.push_back(rows[i]);
   }
-  parents.clear();
+  std::copy(sortedChanges.begin(), sortedChanges.end(),
+            changes.begin() + static_cast<std::ptrdiff_t>(begin));
+  std::copy(sortedRows.begin(), sortedRows.end(),
+            rows.begin() + static_cast<std::ptrdiff_t>(begin));
+}
+
+}  // namespace
+
+ChangeReport TreeNodes::finish() {
+  ChangeReport report{reportOrigin, {}, {}};
+  std::vector<StateChange>& changes = report.changes;
+  changes.reserve(touched.size());
+  rows.clear();
+  for (const Group& group : groups) {
+    const std::size_t begin = changes.size();
+    // The chain runs from the last note back, so the group comes reversed.
+    for (std::uint32_t i = group.last; i != NoTouch; i = touched[i].previous) {
+      const Touch& touch = touched[i];
+      if (touch.before == touch.after) continue;
+      changes.push_back({touch.node, touch.before});
+      rows.push_back(touch.row);
+    }
+    const auto first = static_cast<std::ptrdiff_t>(begin);
+    std::reverse(changes.begin() + first, changes.end());
+    std::reverse(rows.begin() + first, rows.end());
+    if (!std::is_sorted(rows.begin() + first, rows.end())) SortByRow(changes, rows, begin);
+    Node* parent = group.parent->up != nullptr ? group.parent : nullptr;
+    for (std::size_t k = begin; k < changes.size(); ++k) {
+      if (k == begin || rows[k] != rows[k - 1] + 1)
+        report.runs.push_back({parent, rows[k], rows[k], k});
+      report.runs.back().lastRow = rows[k];
+    }
+    group.parent->reportGroup = 0;
+  }
+  groups.clear();
   touched.clear();
   return report;
 }
