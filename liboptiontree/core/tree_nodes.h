@@ -53,8 +53,7 @@ struct TreeNodes {
   // found without sorting or counting the others.
   void store(Node* node, CheckState state) {
     Node* parent = node->up;
-    if (node->reportAction != action) {
-      node->reportAction = action;
+    if (!isNoted(node)) {
       const auto slot = static_cast<std::uint32_t>(touched.size());
       node->reportSlot = slot;
       std::uint32_t previous = NoTouch;
@@ -73,6 +72,10 @@ struct TreeNodes {
     node->checkState = state;
   }
 
+  bool isNoted(const Node* node) const {
+    return node->reportSlot < touched.size() && touched[node->reportSlot].node == node;
+  }
+
   static void count(Node* parent, CheckState state) {
     if (state == CheckState::Checked) ++parent->checkedChildren;
     if (state == CheckState::Mixed) ++parent->mixedChildren;
@@ -84,10 +87,7 @@ struct TreeNodes {
 
   // Starts a report; finish hands it over with only the nodes whose state
   // differs from their first one.
-  void begin(Node* origin) {
-    reportOrigin = origin;
-    ++action;
-  }
+  void begin(Node* origin) { reportOrigin = origin; }
   ChangeReport finish();
 
   static constexpr std::uint32_t NoTouch = UINT32_MAX;
@@ -105,7 +105,6 @@ struct TreeNodes {
   };
 
   Node* reportOrigin = nullptr;
-  std::uint64_t action = 0;  // numbers the actions; never wraps in practice
   std::vector<Touch> touched;
   std::vector<Group> groups;        // in the order they were made
   std::vector<std::uint32_t> rows;  // the row of each change of the report being finished
