@@ -44,17 +44,14 @@ ChangeReport TreeNodes::finish() {
   rows.clear();
   for (const Group& group : groups) {
     const std::size_t begin = changes.size();
-    // The chain runs from the last note back, so the group comes reversed.
-    for (std::uint32_t i = group.last; i != NoTouch; i = touched[i].previous) {
+    for (std::uint32_t i = group.first; i != NoTouch; i = touched[i].next) {
       const Touch& touch = touched[i];
       if (touch.before == touch.after) continue;
       changes.push_back({touch.node, touch.before});
       rows.push_back(touch.row);
     }
-    const auto first = static_cast<std::ptrdiff_t>(begin);
-    std::reverse(changes.begin() + first, changes.end());
-    std::reverse(rows.begin() + first, rows.end());
-    if (!std::is_sorted(rows.begin() + first, rows.end())) SortByRow(changes, rows, begin);
+    if (!std::is_sorted(rows.begin() + static_cast<std::ptrdiff_t>(begin), rows.end()))
+      SortByRow(changes, rows, begin);
     Node* parent = group.parent->up != nullptr ? group.parent : nullptr;
     for (std::size_t k = begin; k < changes.size(); ++k) {
       if (k == begin || rows[k] != rows[k - 1] + 1)

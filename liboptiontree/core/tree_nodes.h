@@ -48,22 +48,21 @@ struct TreeNodes {
 
   // Notes the node's first state and its place the first time the action
   // changes it, and its latest state each time, so that putting the report
-  // together reads these notes and never the nodes. Each note links back to
-  // the one before it under the same parent, so a parent's changes are
-  // found without sorting or counting the others.
+  // together reads these notes and never the nodes. The notes under one
+  // parent are chained in the order they were made, so a parent's changes
+  // are found without sorting or counting the others.
   void store(Node* node, CheckState state) {
     Node* parent = node->up;
     if (!isNoted(node)) {
       const auto slot = static_cast<std::uint32_t>(touched.size());
       node->reportSlot = slot;
-      std::uint32_t previous = NoTouch;
       if (parent->reportGroup == 0) {
-        groups.push_back({parent, slot});
+        groups.push_back({parent, slot, slot});
         parent->reportGroup = static_cast<std::uint32_t>(groups.size());
       } else {
-        previous = std::exchange(groups[parent->reportGroup - 1].last, slot);
+        touched[std::exchange(groups[parent->reportGroup - 1].last, slot)].next = slot;
       }
-      touched.push_back({node, node->position, previous, node->checkState, state});
+      touched.push_back({node, node->position, NoTouch, node->checkState, state});
     } else {
       touched[node->reportSlot].after = state;
     }
@@ -94,13 +93,14 @@ struct TreeNodes {
   struct Touch {
     Node* node;
     std::uint32_t row;
-    std::uint32_t previous;  // the note before this one under the same parent, or NoTouch
+    std::uint32_t next;  // the next note under the same parent, or NoTouch
     CheckState before;
     CheckState after;
   };
-  // The changed children of one parent: its last note.
+  // The changed children of one parent: the ends of its chain of notes.
   struct Group {
     Node* parent;
+    std::uint32_t first;
     std::uint32_t last;
   };
 
