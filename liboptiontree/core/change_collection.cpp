@@ -4,8 +4,6 @@
 // follows the changes, not the tree.
 
 #include <algorithm>
-#include <numeric>
-#include <utility>
 
 #include "tree_nodes.h"
 
@@ -13,26 +11,14 @@ namespace OptionTree {
 
 namespace {
 
-// Puts the changes from begin on in row order, carrying their rows along;
-// rarely needed, since a set reaches a parent's children in row order.
-void SortByRow(std::vector<StateChange>& changes, std::vector<std::uint32_t>& rows,
-               std::size_t begin) {
-  std::vector<std::size_t> order(rows.size() - begin);
-  std::iota(order.begin(), order.end(), begin);
-  std::sort(order.begin(), order.end(),
-            [&rows](std::size_t a, std::size_t b) { return rows[a] < rows[b]; });
-  std::vector<StateChange> sortedChanges;
-  std::vector<std::uint32_t> sortedRows;
-  sortedChanges.reserve(order.size());
-  sortedRows.reserve(order.size());
-  for (const std::size_t i : order) {
-    sortedChanges.push_back(changes[i]);
-    sortedRows.push_back(rows[i]);
-  }
-  std::copy(sortedChanges.begin(), sortedChanges.end(),
-            changes.begin() + static_cast<std::ptrdiff_t>(begin));
-  std::copy(sortedRows.begin(), sortedRows.end(),
-            rows.begin() + static_cast<std::ptrdiff_t>(begin));
+// Adds the change at index change, in row row, to the runs of its group,
+// which begin at runs[groupRuns].
+inline void AddToRuns(std::vector<RowRun>& runs, std::size_t groupRuns, Node* parent,
+                      std::size_t row, std::size_t change) {
+  if (runs.size() == groupRuns || row != runs.back().lastRow + 1)
+    runs.push_back({parent, row, row, change});
+  else
+    runs.back().lastRow = row;
 }
 
 }  // namespace
@@ -40,23 +26,30 @@ void SortByRow(std::vector<StateChange>& changes, std::vector<std::uint32_t>& ro
 ChangeReport TreeNodes::finish() {
   ChangeReport report{reportOrigin, {}, {}};
   std::vector<StateChange>& changes = report.changes;
+  std::vector<RowRun>& runs = report.runs;
   changes.reserve(touched.size());
-  rows.clear();
   for (const Group& group : groups) {
+    Node* parent = group.parent->up != nullptr ? group.parent : nullptr;
     const std::size_t begin = changes.size();
+    const std::size_t groupRuns = runs.size();
+    bool inRowOrder = true;
     for (std::uint32_t i = group.first; i != NoTouch; i = touched[i].next) {
       const Touch& touch = touched[i];
       if (touch.before == touch.after) continue;
+      if (changes.size() > begin && touch.row < runs.back().lastRow) inRowOrder = false;
+      AddToRuns(runs, groupRuns, parent, touch.row, changes.size());
       changes.push_back({touch.node, touch.before});
-      rows.push_back(touch.row);
     }
-    if (!std::is_sorted(rows.begin() + static_cast<std::ptrdiff_t>(begin), rows.end()))
-      SortByRow(changes, rows, begin);
-    Node* parent = group.parent->up != nullptr ? group.parent : nullptr;
-    for (std::size_t k = begin; k < changes.size(); ++k) {
-      if (k == begin || rows[k] != rows[k - 1] + 1)
-        report.runs.push_back({parent, rows[k], rows[k], k});
-      report.runs.back().lastRow = rows[k];
+    // Rarely needed: a set reaches a parent's children in row order, but an
+    // exclusive node clears later siblings before it is stored itself.
+    if (!inRowOrder) {
+      const auto first = changes.begin() + static_cast<std::ptrdiff_t>(begin);
+      std::sort(first, changes.end(), [](const StateChange& a, const StateChange& b) {
+        return a.node->row() < b.node->row();
+      });
+      runs.resize(groupRuns);
+      for (std::size_t k = begin; k < changes.size(); ++k)
+        AddToRuns(runs, groupRuns, parent, changes[k].node->row(), k);
     }
     group.parent->reportGroup = 0;
   }

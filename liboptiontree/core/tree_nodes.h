@@ -106,8 +106,7 @@ struct TreeNodes {
 
   Node* reportOrigin = nullptr;
   std::vector<Touch> touched;
-  std::vector<Group> groups;        // in the order they were made
-  std::vector<std::uint32_t> rows;  // the row of each change of the report being finished
+  std::vector<Group> groups;  // in the order they were made
 };
 
 }  // namespace OptionTree
