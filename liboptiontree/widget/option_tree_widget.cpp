@@ -136,6 +136,11 @@ const Node* OptionTreeWidget::Private::nodeAt(const QPoint& point) const {
   return nodeAtRow(firstRowInSight() + static_cast<std::size_t>(point.y() / metrics.rowHeight));
 }
 
+RowPart OptionTreeWidget::Private::partAt(const Node* node, const QPoint& point) const {
+  // Only the column matters: the point lies on the node's row already.
+  return geometryOf(node, 0).partAt(QPoint(point.x(), 0), node->hasChildren());
+}
+
 void OptionTreeWidget::Private::updateMetrics() {
   metrics = RowMetrics::of(q, requestedIndentation);
   updateScrollRange();
@@ -446,8 +451,7 @@ void OptionTreeWidget::mousePressEvent(QMouseEvent* event) {
     QAbstractScrollArea::mousePressEvent(event);
     return;
   }
-  switch (d->geometryOf(node, 0).partAt(QPoint(event->position().toPoint().x(), 0),
-                                        node->hasChildren())) {
+  switch (d->partAt(node, event->position().toPoint())) {
     case RowPart::Expander: d->setExpanded(node, !node->isExpanded(), true); break;
     case RowPart::Box:
       d->setCurrent(node);
@@ -460,16 +464,12 @@ void OptionTreeWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void OptionTreeWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  // Both presses of a double click arrive as presses too; the double click
+  // itself adds only the label's expand or collapse.
   const Node* node = d->nodeAt(event->position().toPoint());
-  const bool onLabel = node != nullptr && event->button() == Qt::LeftButton &&
-                       d->geometryOf(node, 0).partAt(QPoint(event->position().toPoint().x(), 0),
-                                                     node->hasChildren()) == RowPart::Label;
-  // Anywhere but the label the double click's second press counts as a press.
-  if (!onLabel) {
-    mousePressEvent(event);
-    return;
-  }
-  d->setExpanded(node, !node->isExpanded(), true);
+  if (node != nullptr && event->button() == Qt::LeftButton &&
+      d->partAt(node, event->position().toPoint()) == RowPart::Label)
+    d->setExpanded(node, !node->isExpanded(), true);
   event->accept();
 }
 

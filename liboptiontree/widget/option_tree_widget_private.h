@@ -30,6 +30,7 @@ struct OptionTreeWidget::Private {
   std::optional<RowGeometry> placedGeometryOf(const OptionTree::Node* node) const;
   RowLook lookOf(const OptionTree::Node* node) const;
   const OptionTree::Node* nodeAt(const QPoint& point) const;
+  RowPart partAt(const OptionTree::Node* node, const QPoint& point) const;
 
   void updateMetrics();
   void updateScrollRange();

@@ -13,7 +13,8 @@
 // Mouse: a press on the box toggles it, on the expander expands or
 // collapses, anywhere else on the row makes it current. A double click on
 // the label expands or collapses; a double click on the box is two presses
-// on it and toggles it twice, so the box ends as it began.
+// on it and toggles it twice, so the box ends as it began (and one on the
+// expander expands and collapses again).
 
 #include <QAbstractScrollArea>
 #include <QModelIndex>
@@ -105,7 +106,7 @@ class OPTIONTREE_EXPORT OptionTreeWidget : public QAbstractScrollArea {
   void keyPressEvent(QKeyEvent* event) override;
   /// Toggles, expands or selects by where the press lands.
   void mousePressEvent(QMouseEvent* event) override;
-  /// Expands or collapses on the label, toggles on the box.
+  /// Expands or collapses on the label; elsewhere its presses did the work.
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   /// Keeps the scroll range in step with the viewport.
   void resizeEvent(QResizeEvent* event) override;
