@@ -272,10 +272,10 @@ void Save(const QImage& image, const char* name) {
 
 // The mean lightness inside a box, in device pixels, of the inner half.
 double Lightness(const QImage& image, const QRect& box) {
-  const qreal ratio = image.devicePixelRatio();
-  const QRect inner = QRect(box.topLeft() * ratio, box.size() * ratio)
-                          .adjusted(box.width() * ratio / 4, box.height() * ratio / 4,
-                                    -box.width() * ratio / 4, -box.height() * ratio / 4);
+  const auto ratio = static_cast<int>(image.devicePixelRatio());
+  const QRect device(box.topLeft() * ratio, box.size() * ratio);
+  const QRect inner = device.adjusted(device.width() / 4, device.height() / 4, -device.width() / 4,
+                                      -device.height() / 4);
   double sum = 0;
   for (int y = inner.top(); y <= inner.bottom(); ++y)
     for (int x = inner.left(); x <= inner.right(); ++x)
