@@ -89,8 +89,9 @@ class WidgetTable final : public benchmark::ConsoleReporter {
   }
 
   void printTimes() const {
-    std::printf("\n| operation | nodes | %s ms | %s ms | peer / ours |\n|---|---:|---:|---:|---:|\n",
-                OptionTreeSide::Name, PeerSide::Name);
+    std::printf(
+        "\n| operation | nodes | %s ms | %s ms | peer / ours |\n|---|---:|---:|---:|---:|\n",
+        OptionTreeSide::Name, PeerSide::Name);
     for (const WidgetOperation operation : AllWidgetOperations)
       for (const std::size_t size : plan.sizes) {
         const std::size_t nodes = NodesOf(GroupsFor(size));
@@ -116,7 +117,8 @@ class WidgetTable final : public benchmark::ConsoleReporter {
       const double base = median(Key(NameOf(operation), smallest, OptionTreeSide::Name));
       std::printf("| %s | ", NameOf(operation));
       for (const std::size_t size : plan.sizes) {
-        const double at = median(Key(NameOf(operation), NodesOf(GroupsFor(size)), OptionTreeSide::Name));
+        const double at =
+            median(Key(NameOf(operation), NodesOf(GroupsFor(size)), OptionTreeSide::Name));
         std::printf("%.2f | ", base > 0 ? at / base : 0);
       }
       std::printf("\n");
