@@ -125,7 +125,8 @@ class WidgetTable final : public benchmark::ConsoleReporter {
     }
     std::printf("| (node count) | ");
     for (const std::size_t size : plan.sizes)
-      std::printf("%.2f | ", static_cast<double>(NodesOf(GroupsFor(size))) / smallest);
+      std::printf("%.2f | ",
+                  static_cast<double>(NodesOf(GroupsFor(size))) / static_cast<double>(smallest));
     std::printf("\n");
   }
 
