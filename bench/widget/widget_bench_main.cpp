@@ -175,6 +175,10 @@ void RegisterMemory(int groups) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const Plan plan = ReadPlan(argc, argv);
+  // Qt loads fonts and fills the style's caches on the first paint of a
+  // kind; neither side is charged for that.
+  SecondsOf<OptionTreeSide>(WidgetOperation::Open, 1);
+  SecondsOf<PeerSide>(WidgetOperation::Open, 1);
   for (const std::size_t size : plan.sizes) {
     const int groups = GroupsFor(size);
     for (const WidgetOperation operation : AllWidgetOperations) {
