@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QTest>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,21 @@ TEST(OptionTreeWidgetTest, TheCurrentRowLeavesARemovedBranchForItsParent) {
   EXPECT_EQ(moves, (std::vector<std::string>{"Apple>Fruits", ">"}));
   f.press(Qt::Key_Down);  // nothing to move to: no crash, nothing current
   EXPECT_FALSE(f.widget.currentIndex().isValid());
+}
+
+TEST(OptionTreeWidgetTest, AModelDeletedUnderTheWidgetLeavesItEmpty) {
+  OptionTreeWidget widget;
+  auto model = std::make_unique<OptionTreeModel>();
+  model->appendItem({}, "Only", "only");
+  widget.setModel(model.get());
+  widget.setCurrentIndex(model->index(0, 0));
+  model.reset();
+  EXPECT_EQ(widget.model(), nullptr);
+  EXPECT_FALSE(widget.currentIndex().isValid());
+  widget.resize(200, 100);
+  EXPECT_FALSE(widget.grab().isNull()) << "paints without the model";
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &down);
 }
 
 TEST(OptionTreeWidgetTest, TheWidgetIsATabStop) {
