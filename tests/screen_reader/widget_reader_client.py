@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """A screen reader's view of the file picker's option tree widget: reads its
 rows with their states, moves with the keys and hears the focus move, checks
-a folder with Space and reads the count, and finds the rows below the
-window not showing. Prints what it read and exits non-zero when something
+a folder with Space and reads the count, finds the rows below the window
+not showing, and picks one of the exclusive choices, which read as radio
+buttons. Prints what it read and exits non-zero when something
 is not as the window shows it."""
 
 import sys
@@ -69,10 +70,10 @@ def main():
     print(f"{tree.getRoleName()} of {tree.childCount} rows; {count.name}")
     top = read_rows(tree, 2)
     print("\n".join("  " + line for line in top))
-    expect("the rows", tree.childCount, 10)
+    expect("the rows", tree.childCount, 11)
     expect("the first rows", top, [
-        "Documents (not checked, collapsed, selected) [toggle, expand] level 1, 1 of 10",
-        "Pictures (not checked, collapsed) [toggle, expand] level 1, 2 of 10",
+        "Documents (not checked, collapsed, selected) [toggle, expand] level 1, 1 of 11",
+        "Pictures (not checked, collapsed) [toggle, expand] level 1, 2 of 11",
     ])
 
     # A click on the first row gives the window the keyboard.
@@ -81,7 +82,7 @@ def main():
     until("the focus on the first row", lambda: "Documents" if focused(tree) == "Documents" else None)
 
     press("Right")
-    until("the expanded folder", lambda: tree.childCount == 20 or None)
+    until("the expanded folder", lambda: tree.childCount == 21 or None)
     press("Down")
     log.wait_for("folder-1")
     press("Right")
@@ -96,14 +97,14 @@ def main():
     print(f"  {count.name}")
     print(f"Focus heard on: {', '.join(log.names)}")
     expect("the rows after", after, [
-        "Documents (mixed, expanded) [toggle, collapse] level 1, 1 of 10",
+        "Documents (mixed, expanded) [toggle, collapse] level 1, 1 of 11",
         "folder-1 (mixed, expanded) [toggle, collapse] level 2, 1 of 10",
         "sub-1 (mixed, collapsed, selected) [toggle, expand] level 3, 1 of 10",
     ])
     expect("the count", count.name, "48 of 50000 files chosen")
 
     press("Right")
-    until("the files", lambda: tree.childCount == 80 or None)
+    until("the files", lambda: tree.childCount == 81 or None)
     locked = read_line(tree.getChildAtIndex(19))
     print(f"A locked file: {locked}")
     expect("the locked file", locked,
@@ -114,9 +115,24 @@ def main():
     expect("the first row showing", showing(tree.getChildAtIndex(0)), True)
     print(f"Row {tree.childCount}, {last.name}: showing {showing(last)}")
     press("End")
-    log.wait_for("System")
+    log.wait_for(last.name)
     expect("the last row showing after End", showing(last), True)
     print(f"After End, focus heard on {log.names[-1]}; row {tree.childCount} showing {showing(last)}")
+
+    # The exclusive choices read as radio buttons; Space on one clears the other.
+    press("Right")
+    press("Down")
+    log.wait_for("Replace it")
+    press("space")
+    choices = [tree.getChildAtIndex(tree.childCount - i) for i in (3, 2)]
+    until("the choice", lambda: choices[0].getState().contains(pyatspi.STATE_CHECKED) or None)
+    read = [f"{row.getRoleName()}: {read_line(row)}" for row in choices]
+    print("After Right, Down, Space on the choices:")
+    print("\n".join("  " + line for line in read))
+    expect("the choices", read, [
+        "radio button: Replace it (checked, selected) [toggle] level 2, 1 of 3",
+        "radio button: Keep both (not checked) [toggle] level 2, 2 of 3",
+    ])
 
 
 if __name__ == "__main__":

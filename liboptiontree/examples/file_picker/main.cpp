@@ -1,6 +1,7 @@
-// A file picker over 51,110 nodes: folders as groups with boxes, files as
-// leaves, the system's files locked, and a count of the chosen files kept
-// from each change report rather than by walking the tree.
+// A file picker over 51,114 nodes: folders as groups with boxes, files as
+// leaves, the system's files locked, a choice of what to do with a file
+// that exists already, and a count of the chosen files kept from each
+// change report rather than by walking the tree.
 
 #include <OptionTree/option_tree_model.h>
 #include <OptionTree/option_tree_widget.h>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 using OptionTree::NodeKind;
 
@@ -52,11 +54,24 @@ void AddFolders(OptionTreeModel& model) {
   }
 }
 
-// Leaves flip between checked and unchecked only, so each change of a file
+// One of three, under a heading without a box.
+void AddChoiceForExistingFiles(OptionTreeModel& model) {
+  const QModelIndex heading = model.appendGroup({}, QStringLiteral("When a file exists"),
+                                                QStringLiteral("exists"), NodeKind::NoBox);
+  const QStringList choices{"Replace it", "Keep both", "Skip it"};
+  for (const QString& choice : choices)
+    model.appendItem(heading, choice, QStringLiteral("exists:") + choice,
+                     choice == QLatin1String("Keep both") ? Qt::Checked : Qt::Unchecked,
+                     NodeKind::Checkable, true);
+}
+
+bool IsFileKey(const QString& key) { return key.endsWith(QLatin1String(".dat")); }
+
+// Files flip between checked and unchecked only, so each change of a file
 // moves the count by one.
 void Recount(const OptionTreeChange& change, int& chosen) {
   for (const QModelIndex& index : change.changed) {
-    if (index.model()->hasChildren(index)) continue;
+    if (!IsFileKey(index.data(OptionTreeModel::KeyRole).toString())) continue;
     chosen += index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked ? 1 : -1;
   }
 }
@@ -67,6 +82,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   OptionTreeModel model;
   AddFolders(model);
+  AddChoiceForExistingFiles(model);
 
   QWidget window;
   window.setWindowTitle(QStringLiteral("Choose files to copy"));
@@ -77,7 +93,9 @@ int main(int argc, char** argv) {
   layout->addWidget(tree);
   layout->addWidget(count);
 
-  auto chosen = static_cast<int>(model.checkedKeys().size());
+  // Locked files are always copied and not among the saved choices.
+  const QStringList saved = model.checkedKeys();
+  auto chosen = static_cast<int>(std::count_if(saved.begin(), saved.end(), IsFileKey));
   const auto show = [&] {
     count->setText(
         QStringLiteral("%1 of %2 files chosen").arg(chosen).arg(Areas.size() * FilesPerArea));
