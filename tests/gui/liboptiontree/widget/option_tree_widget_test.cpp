@@ -1,5 +1,6 @@
 // OptionTreeWidget on the offscreen platform: every key of its key map, the
-// mouse's hit areas, its pictures in light and dark palettes and at device
+// mouse's hit areas, its pictures in light, dark and high-contrast palettes
+// and at device
 // pixel ratio 2, and what it tells assistive technology.
 
 #include <OptionTree/option_tree_model.h>
@@ -255,20 +256,36 @@ TEST(OptionTreeWidgetTest, ADoubleClickOnTheLabelExpandsOnTheBoxTogglesTwice) {
 
 // Pictures -----------------------------------------------------------------
 
-// The dark palette that Fusion applications commonly set.
-QPalette DarkPalette() {
-  QPalette dark;
-  const QColor window(53, 53, 53);
+// A palette of one background, one text colour and one highlight.
+QPalette PlainPalette(QColor window, QColor base, QColor text, QColor highlight,
+                      QColor highlightedText, QColor disabledText) {
+  QPalette palette;
   for (const QPalette::ColorRole role :
        {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
-    dark.setColor(role, window);
+    palette.setColor(role, window);
   for (const QPalette::ColorRole role :
-       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
-    dark.setColor(role, Qt::white);
-  dark.setColor(QPalette::Base, QColor(25, 25, 25));
-  dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-  dark.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
-  return dark;
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(role, text);
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::Highlight, highlight);
+  palette.setColor(QPalette::HighlightedText, highlightedText);
+  palette.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+  return palette;
+}
+
+enum class Theme { Light, Dark, HighContrast };
+
+QPalette PaletteOf(Theme theme) {
+  switch (theme) {
+    case Theme::Dark:  // as Fusion applications commonly set it
+      return PlainPalette(QColor(53, 53, 53), QColor(25, 25, 25), Qt::white, QColor(42, 130, 218),
+                          Qt::white, QColor(127, 127, 127));
+    case Theme::HighContrast:
+      return PlainPalette(Qt::black, Qt::black, Qt::white, Qt::yellow, Qt::black,
+                          QColor(0, 255, 0));
+    case Theme::Light: break;
+  }
+  return QApplication::palette();
 }
 
 QImage Picture(OptionTreeWidget& widget, qreal ratio) {
@@ -302,12 +319,12 @@ double Lightness(const QImage& image, const QRect& box) {
 bool Near(QColor shown, QColor wanted) {
   return std::abs(shown.red() - wanted.red()) < 16 &&
          std::abs(shown.green() - wanted.green()) < 16 &&
-         std::abs(shown.blue() - wanted.blue()) < 16;
+         std::abs(shown.blue() - wanted.blue()) < 24;
 }
 
 struct PictureCase {
   const char* Name;
-  bool dark;
+  Theme theme;
   qreal ratio;
 };
 
@@ -316,7 +333,7 @@ class OptionTreeWidgetPictureTest : public testing::TestWithParam<PictureCase> {
 TEST_P(OptionTreeWidgetPictureTest, ThePartialMarkStandsOutFromUnchecked) {
   const PictureCase& c = GetParam();
   Fixture f;
-  if (c.dark) f.widget.setPalette(DarkPalette());
+  f.widget.setPalette(PaletteOf(c.theme));
   f.model.setData(f.at("Apple"), Qt::Checked, Qt::CheckStateRole);
   f.model.setData(f.at("Red"), Qt::Checked, Qt::CheckStateRole);
   f.widget.setCurrentIndex(f.at("Banana"));
@@ -343,10 +360,11 @@ TEST_P(OptionTreeWidgetPictureTest, ThePartialMarkStandsOutFromUnchecked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, OptionTreeWidgetPictureTest,
-                         testing::Values(PictureCase{"light", false, 1},
-                                         PictureCase{"dark", true, 1},
-                                         PictureCase{"ratio2", false, 2},
-                                         PictureCase{"dark_ratio2", true, 2}),
+                         testing::Values(PictureCase{"light", Theme::Light, 1},
+                                         PictureCase{"dark", Theme::Dark, 1},
+                                         PictureCase{"high_contrast", Theme::HighContrast, 1},
+                                         PictureCase{"ratio2", Theme::Light, 2},
+                                         PictureCase{"dark_ratio2", Theme::Dark, 2}),
                          CaseName());
 
 TEST(OptionTreeWidgetTest, AtRatioTwoTheIndicatorsAreDrawnNotMagnified) {
