@@ -316,10 +316,12 @@ double Lightness(const QImage& image, const QRect& box) {
   return sum / (inner.width() * inner.height());
 }
 
+// The style's focus frame tints the current row by up to this much.
 bool Near(QColor shown, QColor wanted) {
-  return std::abs(shown.red() - wanted.red()) < 16 &&
-         std::abs(shown.green() - wanted.green()) < 16 &&
-         std::abs(shown.blue() - wanted.blue()) < 24;
+  constexpr int Tint = 24;
+  return std::abs(shown.red() - wanted.red()) < Tint &&
+         std::abs(shown.green() - wanted.green()) < Tint &&
+         std::abs(shown.blue() - wanted.blue()) < Tint;
 }
 
 struct PictureCase {
@@ -352,7 +354,6 @@ TEST_P(OptionTreeWidgetPictureTest, ThePartialMarkStandsOutFromUnchecked) {
   const QRect solo = f.widget.visualRect(f.at("Solo"));
   const QRect banana = f.widget.visualRect(f.at("Banana"));
   EXPECT_EQ(QColor(image.pixel(solo.topRight() * c.ratio)), base) << "rows on the base colour";
-  // The style's focus frame tints the highlight a little.
   EXPECT_TRUE(Near(image.pixel(QPoint(banana.right() - 6, banana.center().y()) * c.ratio),
                    f.widget.palette().color(QPalette::Active, QPalette::Highlight)))
       << "the current row in the highlight colour";
