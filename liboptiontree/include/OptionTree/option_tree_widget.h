@@ -86,7 +86,8 @@ class OPTIONTREE_EXPORT OptionTreeWidget : public QAbstractScrollArea {
   void expandAll();
   /// Collapses every row (without a collapsed signal per row).
   void collapseAll();
-  /// Expands the row and every row of its branch.
+  /// Expands the row and every row of its branch (one expanded signal, for
+  /// the row).
   void expandRecursively(const QModelIndex& index);
 
  signals:
