@@ -3,6 +3,7 @@
 // rules over the core's nodes, and the descriptions of the nodes that have one.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -12,7 +13,7 @@
 
 namespace OptionTree {
 
-struct Tree::Private {
+struct OPTIONTREE_NO_EXPORT Tree::Private {
   Private() { root.expanded = true; }
 
   bool contains(const Node* node) const;

@@ -9,6 +9,13 @@ namespace {
 
 std::size_t RowsOf(const Node* node) { return 1 + node->visibleRowsBelow(); }
 
+// Whether each child of the node shows one row only, so that a row below the
+// node is the child at that position: flat lists and levels of collapsed
+// groups need no walk along the siblings.
+bool ChildrenShowOneRowEach(const Node* node) {
+  return node->visibleRowsBelow() == node->childCount();
+}
+
 }  // namespace
 
 void Tree::setExpanded(Node* node, bool expanded) {
@@ -26,6 +33,7 @@ std::size_t Tree::visibleRowCount() const { return d->root.visibleBelow; }
 Node* Tree::nodeAtVisibleRow(std::size_t row) const {
   const Node* above = &d->root;
   while (true) {
+    if (ChildrenShowOneRowEach(above)) return above->child(row);
     const Node* into = nullptr;
     for (Node* child : above->children) {
       if (row == 0) return child;
@@ -47,7 +55,10 @@ std::optional<std::size_t> Tree::visibleRowOf(const Node* node) const {
   for (const Node* q = node; q->up != nullptr; q = q->up) {
     const Node* above = q->up;
     if (!above->expanded) return std::nullopt;
-    for (std::size_t i = 0; i < q->position; ++i) row += RowsOf(above->children[i]);
+    if (ChildrenShowOneRowEach(above))
+      row += q->position;
+    else
+      for (std::size_t i = 0; i < q->position; ++i) row += RowsOf(above->children[i]);
     if (above != &d->root) ++row;
   }
   return row;

@@ -36,7 +36,7 @@ int ClampedRows(std::size_t rows) { return static_cast<int>(std::min<std::size_t
 
 }  // namespace
 
-struct OptionTreeModel::Private {
+struct OPTIONTREE_NO_EXPORT OptionTreeModel::Private {
   explicit Private(OptionTreeModel& model) : q(model) {}
 
   Node* nodeOf(const QModelIndex& index) const {
@@ -125,14 +125,17 @@ bool OptionTreeModel::setData(const QModelIndex& index, const QVariant& value, i
   }
   if (role != Qt::CheckStateRole || node->kind() != NodeKind::Checkable) return false;
   ChangeReport report;
-  switch (value.value<Qt::CheckState>()) {
-    case Qt::Checked:
-      report = node->state() == CheckState::Mixed ? d->tree.toggle(node)
-                                                  : d->tree.setState(node, CheckState::Checked);
-      break;
-    case Qt::Unchecked: report = d->tree.setState(node, CheckState::Unchecked); break;
-    case Qt::PartiallyChecked: return false;
-  }
+  bool isNumber = false;
+  const int state = value.toInt(&isNumber);
+  // Anything but Checked or Unchecked sets nothing, rather than unchecking.
+  if (!isNumber) return false;
+  if (state == Qt::Checked)
+    report = node->state() == CheckState::Mixed ? d->tree.toggle(node)
+                                                : d->tree.setState(node, CheckState::Checked);
+  else if (state == Qt::Unchecked)
+    report = d->tree.setState(node, CheckState::Unchecked);
+  else
+    return false;
   d->announce(report, index);
   return !report.empty();
 }

@@ -44,8 +44,11 @@ TEST_P(CommandLineOptionTest, PrintsItsAnswerAndExitsWithItsCode) {
 INSTANTIATE_TEST_SUITE_P(
     Options, CommandLineOptionTest,
     testing::Values(
-        OptionCase{
-            "Help", {"--help"}, 0, "usage: zorvex [--tour FOLDER] [--help] [--version]\n", ""},
+        OptionCase{"Help",
+                   {"--help"},
+                   0,
+                   "usage: zorvex [--tour FOLDER] [--desktop-colours] [--help] [--version]\n",
+                   ""},
         OptionCase{"Version", {"--version"}, 0, "zorvex Version 1.0\n", ""},
         OptionCase{"HelpWinsOverTheRest", {"--tour", "x", "--help"}, 0, "usage: zorvex", ""},
         OptionCase{"UnknownOption", {"--colour"}, 2, "", "zorvex: unknown option '--colour'\n"},

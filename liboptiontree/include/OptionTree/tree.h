@@ -68,7 +68,8 @@ class OPTIONTREE_EXPORT Tree {
 
   // Visible rows: the pre-order of the nodes whose ancestors are all
   // expanded. Lookups descend from the top and skip whole branches by their
-  // counts, so they cost the depth times the siblings passed, never the tree.
+  // counts, so they cost the depth times the siblings passed, never the
+  // tree; a level where no sibling shows rows below it is indexed directly.
   void setExpanded(Node* node, bool expanded);
   std::size_t visibleRowCount() const;
   Node* nodeAtVisibleRow(std::size_t row) const;                    // null beyond the last

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "platform/qt/input/keyboard_input.h"
+#include "platform/qt/painting/system_colors.h"
 #include "platform/qt/startup/text_sample_picture.h"
 #include "platform/qt/startup/whole_file.h"
 #include "platform/qt/windows/qt_window_widgets.h"
@@ -51,6 +52,23 @@ void PressKey(QWidget& window, UINT key) {
   if (window.windowHandle() != nullptr) PressKeyOn(*window.windowHandle(), key);
   QCoreApplication::processEvents();
 }
+
+// Uses the dark desktop's colours while it lives, where the shot asks for them.
+class ShotColours {
+ public:
+  explicit ShotColours(bool darkDesktop) : Before(ColoursInForce()), Changed(darkDesktop) {
+    if (Changed) UseColours(ColoursOf(DarkDesktopPalette()));
+  }
+  ~ShotColours() {
+    if (Changed) UseColours(Before);
+  }
+  ShotColours(const ShotColours&) = delete;
+  ShotColours& operator=(const ShotColours&) = delete;
+
+ private:
+  ColourScheme Before;
+  bool Changed;
+};
 
 }  // namespace
 
@@ -94,6 +112,7 @@ void ProgramTour::TakeNext() {
 }
 
 void ProgramTour::Take(const TourShot& shot, const QString& path) {
+  const ShotColours colours(shot.DarkDesktop);
   if (shot.Command != 0) {
     SendCommand(shot, path);
   } else if (shot.Popup >= 0) {

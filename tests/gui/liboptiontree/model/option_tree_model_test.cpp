@@ -82,7 +82,11 @@ TEST(OptionTreeModelTest, RolesAndFlags) {
         << key;
   }
   EXPECT_FALSE(s.model.setData(s.at("l"), Qt::Unchecked, Qt::CheckStateRole));
-  EXPECT_FALSE(s.model.setData(s.at("a"), Qt::PartiallyChecked, Qt::CheckStateRole));
+  s.model.setData(s.at("a"), Qt::Checked, Qt::CheckStateRole);
+  for (const QVariant& notAState : {QVariant(Qt::PartiallyChecked), QVariant("no"), QVariant(7)})
+    EXPECT_FALSE(s.model.setData(s.at("a"), notAState, Qt::CheckStateRole))
+        << notAState.toString().toStdString();
+  EXPECT_EQ(s.at("a").data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
 }
 
 // One report per action with exactly what changed, hidden nodes included;
@@ -98,6 +102,8 @@ TEST(OptionTreeModelTest, OneReportAndRowRunsPerAction) {
   s.model.setData(s.at("x"), Qt::Checked, Qt::CheckStateRole);
   for (const Case& c : {Case{"g", Qt::Checked, {"G", "a", "b", "c"}, {"G:0-2", "R:0-0"}},
                         Case{"z", Qt::Checked, {"x", "z"}, {"P:0-0", "P:2-2"}},
+                        // z is cleared before y is stored: one run all the same.
+                        Case{"y", Qt::Checked, {"y", "z"}, {"P:1-2"}},
                         Case{"b", Qt::Unchecked, {"G", "b"}, {"G:1-1", "R:0-0"}}}) {
     SCOPED_TRACE(c.key);
     QSignalSpy reports(&s.model, &OptionTreeModel::checkStatesChanged);
