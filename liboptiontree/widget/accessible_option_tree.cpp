@@ -41,6 +41,18 @@ int LevelOf(const Node* node) {
   return level;
 }
 
+// What Qt 6.4's AT-SPI bridge does not pass on, said where readers read it:
+// that an unchecked row has a box at all (the bridge drops the checkable
+// state), the row's level and its place among its siblings.
+QString DroppedByTheBridge(const OptionTree::Tree& tree, const Node* node) {
+  const bool emptyBox = node->kind() != NodeKind::NoBox && node->state() == CheckState::Unchecked;
+  return (emptyBox ? QStringLiteral("not checked, ") : QString()) +
+         QStringLiteral("level %1, %2 of %3")
+             .arg(LevelOf(node))
+             .arg(node->row() + 1)
+             .arg(SiblingCount(tree, node));
+}
+
 void UpdateStates(QAccessibleInterface* row, QAccessible::State changed) {
   if (row == nullptr) return;
   QAccessibleStateChangeEvent event(row, changed);
@@ -126,12 +138,9 @@ QString OptionRowAccessible::text(QAccessible::Text type) const {
   if (type == QAccessible::Name) return QString::fromStdString(shown->label());
   if (type != QAccessible::Description) return {};
   const OptionTree::Tree& tree = owner->model()->tree();
-  const QString place = QStringLiteral("level %1, %2 of %3")
-                            .arg(LevelOf(shown))
-                            .arg(shown->row() + 1)
-                            .arg(SiblingCount(tree, shown));
+  const QString dropped = DroppedByTheBridge(tree, shown);
   const QString description = QString::fromStdString(tree.description(shown));
-  return description.isEmpty() ? place : description + QStringLiteral("; ") + place;
+  return description.isEmpty() ? dropped : description + QStringLiteral("; ") + dropped;
 }
 
 QRect OptionRowAccessible::rect() const {
@@ -215,14 +224,15 @@ void AnnounceCurrentRow(OptionTreeWidget& widget, const Node* previous) {
   UpdateStates(row, selection);
 }
 
-void AnnounceStates(OptionTreeWidget& widget, const QModelIndexList& changed) {
+void AnnounceStates(OptionTreeWidget& widget, const QModelIndex& first, const QModelIndex& last) {
   OptionTreeWidgetAccessible* tree = ListenedTo(widget);
   if (tree == nullptr) return;
   QAccessible::State checks;
   checks.checked = true;
   checks.checkStateMixed = true;
-  for (const QModelIndex& index : changed)
-    UpdateStates(tree->knownRowOf(widget.model()->nodeOf(index)), checks);
+  const OptionTreeModel& model = *widget.model();
+  for (int row = first.row(); row <= last.row(); ++row)
+    UpdateStates(tree->knownRowOf(model.nodeOf(model.index(row, 0, first.parent()))), checks);
 }
 
 void AnnounceExpansion(OptionTreeWidget& widget, const Node* node) {

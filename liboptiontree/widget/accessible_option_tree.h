@@ -7,7 +7,6 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
-#include <QModelIndexList>
 #include <QPointer>
 #include <unordered_map>
 
@@ -37,9 +36,9 @@ class OptionTreeWidgetAccessible final : public QAccessibleWidget {
   mutable std::unordered_map<const OptionTree::Node*, QAccessible::Id> rows;
 };
 
-// One visible row: its label, its description with its level and place
-// among its siblings (which the bridge does not carry on its own), its
-// states and the actions toggle, expand and collapse.
+// One visible row: its label, its description with what the bridge does
+// not carry on its own (an unchecked box, the level and the place among the
+// siblings), its states and the actions toggle, expand and collapse.
 class OptionRowAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   OptionRowAccessible(OptionTreeWidget* widget, const OptionTree::Node* node)
@@ -77,6 +76,7 @@ void InstallOptionTreeAccessibility();
 // The current row has moved from previous (or gained the focus, when
 // previous is the current row).
 void AnnounceCurrentRow(OptionTreeWidget& widget, const OptionTree::Node* previous);
-void AnnounceStates(OptionTreeWidget& widget, const QModelIndexList& changed);
+// The rows first to last under one parent have changed their check states.
+void AnnounceStates(OptionTreeWidget& widget, const QModelIndex& first, const QModelIndex& last);
 void AnnounceExpansion(OptionTreeWidget& widget, const OptionTree::Node* node);
 void ForgetAccessibleRows(OptionTreeWidget& widget);

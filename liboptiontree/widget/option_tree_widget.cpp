@@ -5,6 +5,7 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -246,10 +247,13 @@ void OptionTreeWidget::Private::runKey(const QKeyEvent& event) {
 
 void OptionTreeWidget::Private::connectModel() {
   OptionTreeModel* m = model.data();
-  auto repaint = [this] { q.viewport()->update(); };
   auto relayout = [this] { updateScrollRange(); };
   connections = {
-      QObject::connect(m, &QAbstractItemModel::dataChanged, &q, repaint),
+      QObject::connect(m, &QAbstractItemModel::dataChanged, &q,
+                       [this](const QModelIndex& first, const QModelIndex& last) {
+                         AnnounceStates(q, first, last);
+                         q.viewport()->update();
+                       }),
       QObject::connect(m, &QAbstractItemModel::rowsInserted, &q, relayout),
       QObject::connect(m, &QAbstractItemModel::rowsRemoved, &q, relayout),
       QObject::connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, &q,
@@ -262,13 +266,31 @@ void OptionTreeWidget::Private::connectModel() {
       QObject::connect(
           m, &OptionTreeModel::expandedChanged, &q,
           [this](const QModelIndex& index, bool expanded) { onExpandedChanged(index, expanded); }),
-      QObject::connect(m, &OptionTreeModel::checkStatesChanged, &q,
-                       [this](const OptionTreeChange& change) {
-                         AnnounceStates(q, change.changed);
-                         emit q.checkStatesChanged(change);
-                       }),
       QObject::connect(m, &QObject::destroyed, &q, [this] { onModelGone(); }),
   };
+  updateForwarding();
+}
+
+void OptionTreeWidget::Private::disconnectModel() {
+  for (const QMetaObject::Connection& connection : connections) QObject::disconnect(connection);
+  connections.clear();
+  QObject::disconnect(forwarding);
+  forwarding = {};
+}
+
+void OptionTreeWidget::Private::updateForwarding() {
+  // The model puts a change's index list together only for a connected
+  // receiver, which costs a QModelIndex per changed node: the widget
+  // listens only while someone listens to it.
+  const bool wanted =
+      model && q.isSignalConnected(QMetaMethod::fromSignal(&OptionTreeWidget::checkStatesChanged));
+  if (wanted == static_cast<bool>(forwarding)) return;
+  if (wanted)
+    forwarding = QObject::connect(
+        model.data(), &OptionTreeModel::checkStatesChanged, &q,
+        [this](const OptionTreeChange& change) { emit q.checkStatesChanged(change); });
+  else
+    QObject::disconnect(forwarding);
 }
 
 void OptionTreeWidget::Private::forgetCurrentInside(const QModelIndex& parent, int first,
@@ -295,6 +317,7 @@ void OptionTreeWidget::Private::onExpandedChanged(const QModelIndex& index, bool
 void OptionTreeWidget::Private::onModelGone() {
   // The model's tree is gone already: nothing here may read a node.
   connections.clear();
+  forwarding = {};
   current = nullptr;
   ForgetAccessibleRows(q);
   updateScrollRange();
@@ -317,14 +340,11 @@ OptionTreeWidget::OptionTreeWidget(QWidget* parent)
   d->updateMetrics();
 }
 
-OptionTreeWidget::~OptionTreeWidget() {
-  for (const QMetaObject::Connection& connection : d->connections) disconnect(connection);
-}
+OptionTreeWidget::~OptionTreeWidget() { d->disconnectModel(); }
 
 void OptionTreeWidget::setModel(OptionTreeModel* model) {
   if (model == d->model) return;
-  for (const QMetaObject::Connection& connection : d->connections) disconnect(connection);
-  d->connections.clear();
+  d->disconnectModel();
   ForgetAccessibleRows(*this);
   const QModelIndex previous = currentIndex();
   d->current = nullptr;
@@ -423,6 +443,18 @@ void OptionTreeWidget::expandRecursively(const QModelIndex& index) {
   for (auto it = groups.rbegin(); it != groups.rend(); ++it) d->setExpanded(*it, true, *it == root);
   d->batch = false;
   d->updateScrollRange();
+}
+
+void OptionTreeWidget::connectNotify(const QMetaMethod& signal) {
+  QAbstractScrollArea::connectNotify(signal);
+  if (signal == QMetaMethod::fromSignal(&OptionTreeWidget::checkStatesChanged))
+    d->updateForwarding();
+}
+
+void OptionTreeWidget::disconnectNotify(const QMetaMethod& signal) {
+  QAbstractScrollArea::disconnectNotify(signal);
+  if (signal == QMetaMethod::fromSignal(&OptionTreeWidget::checkStatesChanged))
+    d->updateForwarding();
 }
 
 void OptionTreeWidget::paintEvent(QPaintEvent*) {

@@ -45,6 +45,10 @@ struct OptionTreeWidget::Private {
   void runKey(const QKeyEvent& event);
 
   void connectModel();
+  void disconnectModel();
+  // Passes the model's check-state reports on while the widget's own
+  // signal has receivers.
+  void updateForwarding();
   void forgetCurrentInside(const QModelIndex& parent, int first, int last);
   void onExpandedChanged(const QModelIndex& index, bool expanded);
   void onModelReset();
@@ -53,6 +57,7 @@ struct OptionTreeWidget::Private {
   OptionTreeWidget& q;
   QPointer<OptionTreeModel> model;
   QList<QMetaObject::Connection> connections;
+  QMetaObject::Connection forwarding;
   const OptionTree::Node* current = nullptr;
   int requestedIndentation = 20;
   RowMetrics metrics;

@@ -72,8 +72,8 @@ def main():
     print("\n".join("  " + line for line in top))
     expect("the rows", tree.childCount, 11)
     expect("the first rows", top, [
-        "Documents (not checked, collapsed, selected) [toggle, expand] level 1, 1 of 11",
-        "Pictures (not checked, collapsed) [toggle, expand] level 1, 2 of 11",
+        "Documents (not checked, collapsed, selected) [toggle, expand] not checked, level 1, 1 of 11",
+        "Pictures (not checked, collapsed) [toggle, expand] not checked, level 1, 2 of 11",
     ])
 
     # A click on the first row gives the window the keyboard.
@@ -99,16 +99,18 @@ def main():
     expect("the rows after", after, [
         "Documents (mixed, expanded) [toggle, collapse] level 1, 1 of 11",
         "folder-1 (mixed, expanded) [toggle, collapse] level 2, 1 of 10",
-        "sub-1 (mixed, collapsed, selected) [toggle, expand] level 3, 1 of 10",
+        "sub-1 (mixed, collapsed, selected, focused) [toggle, expand] level 3, 1 of 10",
     ])
     expect("the count", count.name, "48 of 50000 files chosen")
 
     press("Right")
     until("the files", lambda: tree.childCount == 81 or None)
+    # Qt's bridge drops the checkable state: the description says that the
+    # locked file's box is there, unchecked.
     locked = read_line(tree.getChildAtIndex(19))
     print(f"A locked file: {locked}")
     expect("the locked file", locked,
-           "file-017.dat (not checked, cannot change) [] In use; always copied as it is; "
+           "file-017.dat (cannot change) [] In use; always copied as it is; not checked, "
            "level 4, 17 of 50")
     last = tree.getChildAtIndex(tree.childCount - 1)
     expect("the last row showing", showing(last), False)
@@ -130,8 +132,8 @@ def main():
     print("After Right, Down, Space on the choices:")
     print("\n".join("  " + line for line in read))
     expect("the choices", read, [
-        "radio button: Replace it (checked, selected) [toggle] level 2, 1 of 3",
-        "radio button: Keep both (not checked) [toggle] level 2, 2 of 3",
+        "radio button: Replace it (checked, selected, focused) [toggle] level 2, 1 of 3",
+        "radio button: Keep both (not checked) [toggle] not checked, level 2, 2 of 3",
     ])
 
 

@@ -121,6 +121,10 @@ class OPTIONTREE_EXPORT OptionTreeWidget : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
   /// Where a viewport event lands, for tooltips.
   bool viewportEvent(QEvent* event) override;
+  /// Starts passing the model's check-state reports on once someone listens.
+  void connectNotify(const QMetaMethod& signal) override;
+  /// Stops passing them on when nobody listens any more.
+  void disconnectNotify(const QMetaMethod& signal) override;
 
  private:
   struct Private;

@@ -413,16 +413,17 @@ TEST(OptionTreeWidgetTest, ReadersReadEveryVisibleRowWithItsStatesAndActions) {
     rows.push_back(Read(tree->child(i)));
     EXPECT_EQ(tree->indexOfChild(tree->child(i)), i);
   }
-  EXPECT_EQ(rows, (std::vector<std::string>{
-                      "Fruits (not checked, expanded) level 1, 1 of 3 [toggle,collapse]",
-                      "Apple (not checked, selected, focused) level 2, 1 of 3 [toggle]",
-                      "Banana (not checked) level 2, 2 of 3 [toggle]",
-                      "Cherry (not checked, read-only) Picked by hand; level 2, 3 of 3 []",
-                      "Colours (, expanded) level 1, 2 of 3 [collapse]",
-                      "Red (not checked) level 2, 1 of 2 [toggle] radio",
-                      "Blue (not checked, off-screen) level 2, 2 of 2 [toggle] radio",
-                      "Solo (not checked, off-screen) level 1, 3 of 3 [toggle]",
-                  }));
+  EXPECT_EQ(rows,
+            (std::vector<std::string>{
+                "Fruits (not checked, expanded) not checked, level 1, 1 of 3 [toggle,collapse]",
+                "Apple (not checked, selected, focused) not checked, level 2, 1 of 3 [toggle]",
+                "Banana (not checked) not checked, level 2, 2 of 3 [toggle]",
+                "Cherry (not checked, read-only) Picked by hand; not checked, level 2, 3 of 3 []",
+                "Colours (, expanded) level 1, 2 of 3 [collapse]",
+                "Red (not checked) not checked, level 2, 1 of 2 [toggle] radio",
+                "Blue (not checked, off-screen) not checked, level 2, 2 of 2 [toggle] radio",
+                "Solo (not checked, off-screen) not checked, level 1, 3 of 3 [toggle]",
+            }));
   EXPECT_EQ(tree->focusChild(), tree->child(1));
 
   f.press(Qt::Key_Down);
