@@ -21,10 +21,10 @@ struct OptionCase {
   std::string ErrStart;  // empty: nothing on stderr
 };
 
-class OptionTest : public testing::TestWithParam<OptionCase> {};
+class CommandLineOptionTest : public testing::TestWithParam<OptionCase> {};
 
 // No display is needed to ask the program about itself, nor to be told a mistake.
-TEST_P(OptionTest, PrintsItsAnswerAndExitsWithItsCode) {
+TEST_P(CommandLineOptionTest, PrintsItsAnswerAndExitsWithItsCode) {
   const OptionCase& c = GetParam();
   const ProgramRun run = RunProgram(c.Arguments);
   ASSERT_TRUE(run.Exited);
@@ -39,7 +39,7 @@ TEST_P(OptionTest, PrintsItsAnswerAndExitsWithItsCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Options, OptionTest,
+    Options, CommandLineOptionTest,
     testing::Values(
         OptionCase{
             "Help", {"--help"}, 0, "usage: zorvex [--tour FOLDER] [--help] [--version]\n", ""},
