@@ -1,0 +1,16 @@
+# Doxygen input filter: the headers keep the project's plain // comments,
+# and this turns them into documentation as Doxygen reads them. The comment
+# at the top of a header describes the file; a comment on lines of its own
+# describes what follows; a comment after code on the same line describes
+# that code (an enum value, a field). Closing braces keep their remarks.
+BEGIN { in_head = 1 }
+in_head && /^#pragma/ { print; next }
+in_head && /^[ \t]*\/\/ ?/ {
+  if (!file_started) { print "/// \\file"; file_started = 1 }
+  sub(/\/\/ ?/, "/// "); print; next
+}
+{ in_head = 0 }
+/^[ \t]*\/\/ ?/ { sub(/\/\/ ?/, "/// "); print; next }
+/^[ \t]*}/ { print; next }
+/[^ \t\/][ \t]+\/\/ / { sub(/[ \t]+\/\/ /, "  ///< "); print; next }
+{ print }
