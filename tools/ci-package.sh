@@ -63,7 +63,7 @@ in_root 'apt-get update -qq
     ./*.deb cmake make g++ >/dev/null
   cmake -S /tmp/consumer -B /tmp/consumer-build >/dev/null
   cmake --build /tmp/consumer-build >/dev/null
-  /tmp/consumer-build/optiontree_consumer
+  QT_QPA_PLATFORM=offscreen /tmp/consumer-build/optiontree_consumer
   QT_QPA_PLATFORM=offscreen zorvex --tour /tmp/tour >/dev/null'
 
 rm -rf "$build/tour-of-build"

@@ -1,11 +1,13 @@
-// Builds a small option tree through the installed library, clicks one box
-// through the model and checks what the rules and the change report say.
-// Exits with 0 when all is as expected, and says what differs otherwise.
+// Builds a small option tree through the installed library, clicks boxes
+// through the model and the widget and checks what the rules and the change
+// reports say. Exits with 0 when all is as expected, and says what differs
+// otherwise. Runs on any Qt platform, offscreen too.
 
 #include <OptionTree/option_tree_model.h>
+#include <OptionTree/option_tree_widget.h>
 #include <OptionTree/version.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <cstdio>
 #include <cstring>
 
@@ -23,7 +25,7 @@ void expect(bool condition, const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
+  QApplication application(argc, argv);
   expect(std::strcmp(OptionTree::runtimeVersion(), OPTIONTREE_VERSION_STRING) == 0,
          "the library loaded is not the one compiled against");
 
@@ -54,8 +56,17 @@ int main(int argc, char** argv) {
   expect(model.checkedKeys() == QStringList({"fonts/sans", "size/large"}),
          "the saved keys are the checked leaves");
 
+  OptionTreeWidget widget;
+  widget.setModel(&model);
+  widget.resize(200, 120);
+  widget.show();
+  expect(widget.rowHeight() > 0, "the widget lays out rows");
+  widget.toggle(fonts);
+  expect(fonts.data(Qt::CheckStateRole) == Qt::Checked, "the widget's toggle checks a mixed group");
+  expect(reports == 3, "the widget's toggle is reported once");
+
   if (failures == 0)
-    std::printf("optiontree_consumer: library %s, model and rules as expected\n",
+    std::printf("optiontree_consumer: library %s, model, widget and rules as expected\n",
                 OptionTree::runtimeVersion());
   return failures == 0 ? 0 : 1;
 }
