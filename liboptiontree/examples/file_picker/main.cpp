@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "run_example.h"
+
 using OptionTree::NodeKind;
 
 namespace {
@@ -91,6 +93,5 @@ int main(int argc, char** argv) {
   tree->setCurrentIndex(model.index(0, 0));
   tree->setFocus();
   window.resize(420, 560);
-  window.show();
-  return QApplication::exec();
+  return RunExample(window);
 }

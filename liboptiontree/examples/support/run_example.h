@@ -5,7 +5,11 @@
 class QWidget;
 
 // Shows the window and runs the event loop until it closes; returns the
-// loop's exit code. With --snapshot FILE it lets the window lay out and
-// paint, saves it to FILE as a PNG picture and returns 0, or 1 when FILE
-// cannot be written.
+// loop's exit code. With --snapshot FILE it plays the input that the options
+// after it give, in order, to the focused widget:
+//   --type TEXT    types the text
+//   --keys KEYS    presses keys named as QKeySequence names them, separated
+//                  by spaces ("Down Right Space")
+// then saves the window to FILE as a PNG picture and returns 0; 1 when FILE
+// cannot be written, 2 for an unknown option or key.
 int RunExample(QWidget& window);
