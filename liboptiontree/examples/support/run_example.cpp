@@ -54,7 +54,7 @@ int RunExample(QWidget& window) {
     return 2;
   }
   QApplication::processEvents();
-  const QString file = arguments.at(option + 1);
+  const QString& file = arguments.at(option + 1);
   if (!window.grab().save(file, "PNG")) {
     std::fprintf(stderr, "cannot write the picture '%s'\n", qPrintable(file));
     return 1;
