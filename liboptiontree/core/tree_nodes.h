@@ -4,6 +4,7 @@
 // keeps the parent's per-state child counts true and notes the node's first
 // state of the action.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -69,17 +70,13 @@ struct TreeNodes {
     reportOrigin = origin;
     touched.clear();
   }
-  ChangeReport finish() {
-    ChangeReport report{reportOrigin, {}};
-    for (const StateChange& change : touched) {
-      change.node->inReport = false;
-      if (change.node->checkState != change.before) report.changes.push_back(change);
-    }
-    touched.clear();
-    return report;
-  }
+  ChangeReport finish();
+
   Node* reportOrigin = nullptr;
   std::vector<StateChange> touched;
+  // The parents of the changed nodes and where each one's group starts.
+  std::vector<Node*> parents;
+  std::vector<std::size_t> groupStart;
 };
 
 }  // namespace OptionTree

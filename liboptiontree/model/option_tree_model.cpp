@@ -4,6 +4,7 @@
 
 #include "OptionTree/option_tree_model.h"
 
+#include <QMetaMethod>
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -44,33 +45,30 @@ struct OptionTreeModel::Private {
   }
   // Tells views and listeners of what one action changed.
   void announce(const ChangeReport& report, const QModelIndex& origin);
-
   OptionTreeModel& q;
   OptionTree::Tree tree;
 };
 
+// The report holds each parent's changed children together in row order,
+// so each run of adjacent rows is one dataChanged.
 void OptionTreeModel::Private::announce(const ChangeReport& report, const QModelIndex& origin) {
   if (report.empty()) return;
-  std::vector<const Node*> changed;
-  changed.reserve(report.changes.size());
-  for (const OptionTree::StateChange& change : report.changes) changed.push_back(change.node);
-  std::sort(changed.begin(), changed.end(), [](const Node* a, const Node* b) {
-    return a->parent() != b->parent() ? std::less<>()(a->parent(), b->parent())
-                                      : a->row() < b->row();
-  });
   const QList<int> roles{Qt::CheckStateRole};
-  for (std::size_t first = 0; first < changed.size();) {
+  const std::vector<OptionTree::StateChange>& changes = report.changes;
+  for (std::size_t first = 0; first < changes.size();) {
+    const Node* parent = changes[first].node->parent();
     std::size_t last = first;
-    while (last + 1 < changed.size() && changed[last + 1]->parent() == changed[first]->parent() &&
-           changed[last + 1]->row() == changed[last]->row() + 1)
+    while (last + 1 < changes.size() && changes[last + 1].node->parent() == parent &&
+           changes[last + 1].node->row() == changes[last].node->row() + 1)
       ++last;
-    emit q.dataChanged(q.indexOf(changed[first]), q.indexOf(changed[last]), roles);
+    emit q.dataChanged(q.indexOf(changes[first].node), q.indexOf(changes[last].node), roles);
     first = last + 1;
   }
+  // The list of indexes is made only for someone who listens.
+  if (!q.isSignalConnected(QMetaMethod::fromSignal(&OptionTreeModel::checkStatesChanged))) return;
   OptionTreeChange change{origin, {}};
-  change.changed.reserve(static_cast<qsizetype>(report.changes.size()));
-  for (const OptionTree::StateChange& c : report.changes)
-    change.changed.push_back(q.indexOf(c.node));
+  change.changed.reserve(static_cast<qsizetype>(changes.size()));
+  for (const OptionTree::StateChange& c : changes) change.changed.push_back(q.indexOf(c.node));
   emit q.checkStatesChanged(change);
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -50,6 +51,19 @@ void AddChoices(OptionTreeModel& model) {
                      NodeKind::Checkable, true);
 }
 
+// Locked nodes' boxes drawn greyed, as they refuse a click.
+class LockedBoxDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.data(OptionTreeModel::KindRole).toInt() == static_cast<int>(NodeKind::Locked))
+      option->state &= ~QStyle::State_Enabled;
+  }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,6 +85,7 @@ int main(int argc, char* argv[]) {
   auto* view = new QTreeView;
   view->setHeaderHidden(true);
   view->setModel(&proxy);
+  view->setItemDelegate(new LockedBoxDelegate(view));
   auto* status = new QLabel("Tick a box.");
   auto* layout = new QVBoxLayout(&window);
   layout->addWidget(filter);

@@ -18,7 +18,9 @@ struct StateChange {
 
 struct ChangeReport {
   Node* origin = nullptr;
-  std::vector<StateChange> changes;  // in the order the nodes first changed
+  // Children of one parent together, in row order, so that each run of
+  // adjacent rows is told at once.
+  std::vector<StateChange> changes;
 
   bool empty() const { return changes.empty(); }
 };
