@@ -42,6 +42,8 @@ echo "lintian: no errors or warnings"
 echo "-- a clean Debian 12: the packages installed, the consumer and the tour"
 root=$build/clean-root
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+# A run that was killed may have left its /proc mounted there.
+if mountpoint -q "$root/proc" 2>/dev/null; then umount "$root/proc"; fi
 rm -rf "$root"
 # The archive's signatures are checked against Debian's keyring.
 debootstrap --variant=minbase --keyring=/usr/share/keyrings/debian-archive-keyring.gpg \
