@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "tools/ci-package.sh needs root, or sudo" >&2; exit 1; }
-  exec sudo DEBIAN_MIRROR="${DEBIAN_MIRROR:-}" "$0" "$@"
+  exec sudo env DEBIAN_MIRROR="${DEBIAN_MIRROR:-}" "$0" "$@"
 fi
 tools/install-deps.sh dpkg-dev file lintian debootstrap debian-archive-keyring
 build=$PWD/build
