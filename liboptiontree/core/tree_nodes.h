@@ -45,13 +45,24 @@ struct TreeNodes {
 
   void storeState(Node* node, int state) { store(node, static_cast<CheckState>(state)); }
 
+  // Notes the node's first state and its place the first time the action
+  // changes it, and its latest state each time, so that putting the report
+  // together reads these notes and never the nodes.
   void store(Node* node, CheckState state) {
-    if (!node->inReport) {
-      node->inReport = true;
-      touched.push_back({node, node->checkState});
+    Node* parent = node->up;
+    if (node->reportAction != action) {
+      node->reportAction = action;
+      node->reportSlot = static_cast<std::uint32_t>(touched.size());
+      if (parent->reportGroup == 0) {
+        parents.push_back(parent);
+        parent->reportGroup = static_cast<std::uint32_t>(parents.size());
+      }
+      touched.push_back({node, node->position, parent->reportGroup - 1, node->checkState, state});
+    } else {
+      touched[node->reportSlot].after = state;
     }
-    uncount(node->up, node->checkState);
-    count(node->up, state);
+    uncount(parent, node->checkState);
+    count(parent, state);
     node->checkState = state;
   }
 
@@ -68,15 +79,25 @@ struct TreeNodes {
   // differs from their first one.
   void begin(Node* origin) {
     reportOrigin = origin;
-    touched.clear();
+    ++action;
   }
   ChangeReport finish();
 
+  struct Touch {
+    Node* node;
+    std::uint32_t row;
+    std::uint32_t group;  // index into parents
+    CheckState before;
+    CheckState after;
+  };
+
   Node* reportOrigin = nullptr;
-  std::vector<StateChange> touched;
-  // The parents of the changed nodes and where each one's group starts.
+  std::uint64_t action = 0;  // numbers the actions; never wraps in practice
+  std::vector<Touch> touched;
+  // The parents of the changed nodes, in the order their groups were made.
   std::vector<Node*> parents;
   std::vector<std::size_t> groupStart;
+  std::vector<std::uint32_t> order;  // indexes into touched, grouped
 };
 
 }  // namespace OptionTree

@@ -3,6 +3,7 @@
 // rules over the core's nodes, and the descriptions of the nodes that have one.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 

@@ -49,20 +49,15 @@ struct OptionTreeModel::Private {
   OptionTree::Tree tree;
 };
 
-// The report holds each parent's changed children together in row order,
-// so each run of adjacent rows is one dataChanged.
 void OptionTreeModel::Private::announce(const ChangeReport& report, const QModelIndex& origin) {
   if (report.empty()) return;
   const QList<int> roles{Qt::CheckStateRole};
   const std::vector<OptionTree::StateChange>& changes = report.changes;
-  for (std::size_t first = 0; first < changes.size();) {
-    const Node* parent = changes[first].node->parent();
-    std::size_t last = first;
-    while (last + 1 < changes.size() && changes[last + 1].node->parent() == parent &&
-           changes[last + 1].node->row() == changes[last].node->row() + 1)
-      ++last;
-    emit q.dataChanged(q.indexOf(changes[first].node), q.indexOf(changes[last].node), roles);
-    first = last + 1;
+  for (const OptionTree::RowRun& run : report.runs) {
+    const std::size_t last = run.firstChange + (run.lastRow - run.firstRow);
+    emit q.dataChanged(
+        q.createIndex(static_cast<int>(run.firstRow), 0, changes[run.firstChange].node),
+        q.createIndex(static_cast<int>(run.lastRow), 0, changes[last].node), roles);
   }
   // The list of indexes is made only for someone who listens.
   if (!q.isSignalConnected(QMetaMethod::fromSignal(&OptionTreeModel::checkStatesChanged))) return;

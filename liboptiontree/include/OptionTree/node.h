@@ -65,15 +65,17 @@ class OPTIONTREE_EXPORT Node {
   // Children per state, so that a recompute does not visit the children.
   std::uint32_t checkedChildren = 0;
   std::uint32_t mixedChildren = 0;
-  // While a report is put together: 1 + the index of this node's children's
-  // group in it, 0 otherwise.
+  // While a report is put together: 1 + the number of this node's
+  // children's group in it, 0 otherwise.
   std::uint32_t reportGroup = 0;
+  // The record of this node in the report of action reportAction.
+  std::uint32_t reportSlot = 0;
+  std::uint64_t reportAction = 0;
   CheckState checkState = CheckState::Unchecked;
   std::uint8_t value = 0;  // the value the next toggle inverts, as in a set
   NodeKind nodeKind = NodeKind::Checkable;
   bool exclusive = false;
   bool expanded = false;
-  bool inReport = false;  // listed in the report being collected
 };
 
 }  // namespace OptionTree
