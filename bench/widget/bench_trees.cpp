@@ -45,13 +45,18 @@ std::size_t NodesOf(int groups) {
 }
 
 void BuildOptionTree(OptionTreeModel& model, int groups) {
-  OptionTree::NodeSpec spec{"All files", "all", OptionTree::NodeKind::Checkable,
-                            OptionTree::CheckState::Unchecked, false, true};
+  OptionTree::NodeSpec spec{
+      "All files", {},  OptionTree::NodeKind::Checkable, OptionTree::CheckState::Unchecked,
+      false,       true};
   const QModelIndex root = model.appendNode({}, spec);
   for (int g = 1; g <= groups; ++g) {
-    const QModelIndex group = model.appendGroup(root, QStringLiteral("Group %1").arg(g), {});
+    spec.label = QStringLiteral("Group %1").arg(g).toStdString();
+    spec.expanded = g == 1;
+    const QModelIndex group = model.appendNode(root, spec);
     for (int f = 1; f <= FoldersPerGroup; ++f) {
-      const QModelIndex folder = model.appendGroup(group, FolderLabel(g, f), {});
+      spec.label = FolderLabel(g, f).toStdString();
+      spec.expanded = g == 1 && f == 1;
+      const QModelIndex folder = model.appendNode(group, spec);
       for (int file = 1; file <= FilesPerFolder; ++file)
         model.appendItem(folder, FileLabel(f, file), {});
     }

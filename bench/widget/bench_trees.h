@@ -1,10 +1,12 @@
 #pragma once
 // The trees both sides show: one root over groups of ten folders of a
-// hundred files each (1,011 nodes a group), labels made alike, only the
-// root expanded. The peer's rules are done the way a careful Qt developer
-// would do them over QStandardItemModel, which does not propagate check
-// states itself: the branch set with the model's signals blocked, the
-// ancestors recomputed from their children, then one dataChanged.
+// hundred files each (1,011 nodes a group), labels made alike, and the first
+// page full at every size: the root, the first group and its first folder
+// expanded. The peer's rules are done the way a careful Qt developer would
+// do them over QStandardItemModel, which does not propagate check states
+// itself: the branch set with the model's signals blocked, the ancestors
+// recomputed from their children, then one dataChanged for the top (the
+// measured step repaints the whole viewport on both sides).
 
 #include <QStandardItemModel>
 #include <cstddef>

@@ -89,8 +89,9 @@ class WidgetTable final : public benchmark::ConsoleReporter {
   }
 
   void printTimes() const {
-    std::printf("\n| operation | nodes | %s ms | %s ms | peer / ours |\n|---|---:|---:|---:|---:|\n",
-                OptionTreeSide::Name, PeerSide::Name);
+    std::printf(
+        "\n| operation | nodes | %s ms | %s ms | peer / ours |\n|---|---:|---:|---:|---:|\n",
+        OptionTreeSide::Name, PeerSide::Name);
     for (const WidgetOperation operation : AllWidgetOperations)
       for (const std::size_t size : plan.sizes) {
         const std::size_t nodes = NodesOf(GroupsFor(size));
@@ -116,14 +117,16 @@ class WidgetTable final : public benchmark::ConsoleReporter {
       const double base = median(Key(NameOf(operation), smallest, OptionTreeSide::Name));
       std::printf("| %s | ", NameOf(operation));
       for (const std::size_t size : plan.sizes) {
-        const double at = median(Key(NameOf(operation), NodesOf(GroupsFor(size)), OptionTreeSide::Name));
+        const double at =
+            median(Key(NameOf(operation), NodesOf(GroupsFor(size)), OptionTreeSide::Name));
         std::printf("%.2f | ", base > 0 ? at / base : 0);
       }
       std::printf("\n");
     }
     std::printf("| (node count) | ");
     for (const std::size_t size : plan.sizes)
-      std::printf("%.2f | ", static_cast<double>(NodesOf(GroupsFor(size))) / smallest);
+      std::printf("%.2f | ",
+                  static_cast<double>(NodesOf(GroupsFor(size))) / static_cast<double>(smallest));
     std::printf("\n");
   }
 
@@ -172,6 +175,10 @@ void RegisterMemory(int groups) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const Plan plan = ReadPlan(argc, argv);
+  // Qt loads fonts and fills the style's caches on the first paint of a
+  // kind; neither side is charged for that.
+  SecondsOf<OptionTreeSide>(WidgetOperation::Open, 1);
+  SecondsOf<PeerSide>(WidgetOperation::Open, 1);
   for (const std::size_t size : plan.sizes) {
     const int groups = GroupsFor(size);
     for (const WidgetOperation operation : AllWidgetOperations) {

@@ -83,9 +83,6 @@ double TimePageDown(int groups) {
 template <class Side>
 double TimeToggleLeaf(int groups) {
   const std::unique_ptr<Side> side = Opened<Side>(groups);
-  side->view.expand(side->model.index(0, 0, side->root()));
-  side->view.expand(FirstFolder(*side));
-  PaintNow(side->view);
   const QModelIndex file = side->model.index(0, 0, FirstFolder(*side));
   const Clock::time_point start = Clock::now();
   side->toggle(file);

@@ -7,7 +7,7 @@
 enum class WidgetOperation { Build, Open, ExpandAll, CheckRoot, PageDown, ToggleLeaf };
 
 inline constexpr WidgetOperation AllWidgetOperations[] = {
-    WidgetOperation::Build,    WidgetOperation::Open,     WidgetOperation::ExpandAll,
+    WidgetOperation::Build,     WidgetOperation::Open,     WidgetOperation::ExpandAll,
     WidgetOperation::CheckRoot, WidgetOperation::PageDown, WidgetOperation::ToggleLeaf};
 
 const char* NameOf(WidgetOperation operation);

@@ -42,7 +42,10 @@ void PeerSide::build(int groups) { BuildPeer(model, groups); }
 
 void PeerSide::open() {
   view.setModel(&model);
+  const QModelIndex group = model.index(0, 0, root());
   view.expand(root());
+  view.expand(group);
+  view.expand(model.index(0, 0, group));
 }
 
 QModelIndex PeerSide::root() const { return model.index(0, 0); }

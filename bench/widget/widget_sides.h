@@ -13,7 +13,7 @@ struct OptionTreeSide {
   static constexpr const char* Name = "OptionTreeWidget";
   OptionTreeSide();
   void build(int groups);
-  void open();  // the model set; the root is expanded in the model already
+  void open();  // the model set; the first branch is expanded in the model already
   QModelIndex root() const;
   void expandAll();
   void check(const QModelIndex& index);
@@ -27,7 +27,7 @@ struct PeerSide {
   static constexpr const char* Name = "QTreeView";
   PeerSide();
   void build(int groups);
-  void open();  // the model set and the root expanded
+  void open();  // the model set and the first branch expanded
   QModelIndex root() const;
   void expandAll();
   void check(const QModelIndex& index);
