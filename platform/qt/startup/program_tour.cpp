@@ -1,6 +1,7 @@
 #include "platform/qt/startup/program_tour.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 
 #include "platform/qt/input/keyboard_input.h"
 #include "platform/qt/startup/text_sample_picture.h"
+#include "platform/qt/startup/whole_file.h"
 #include "platform/qt/windows/qt_window_widgets.h"
 
 namespace {
@@ -63,8 +65,13 @@ void ProgramTour::Start() {
   Later([this] { TakeNext(); });
 }
 
+// The first failure, once: on a full disk every later picture fails alike.
 bool ProgramTour::Report() const {
-  for (const QString& failure : Failures) std::cerr << "Tour: " << failure.toStdString() << '\n';
+  if (!Failures.isEmpty()) {
+    std::cerr << "Tour: " << Failures.front().toStdString();
+    if (Failures.size() > 1) std::cerr << " (and " << Failures.size() - 1 << " more failures)";
+    std::cerr << '\n';
+  }
   std::cout << "Tour of the program: " << Saved << " of " << Shots.size() << " pictures in "
             << Folder.toStdString() << '\n';
   return Failures.isEmpty() && Saved == static_cast<int>(Shots.size());
@@ -151,11 +158,20 @@ void ProgramTour::ShootOpenedWindow(const TourShot& shot, const QString& path) {
   Fail(QStringLiteral("command %1 opened no window").arg(shot.Command));
 }
 
+// The picture counts once its file holds it whole.
 void ProgramTour::Save(const QImage& picture, const QString& path) {
-  if (picture.save(path, "PNG"))
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+    Fail(QStringLiteral("cannot make the picture %1").arg(path));
+    return;
+  }
+  const std::string problem = WriteWholeFile(
+      path.toStdString(), std::span(png.constData(), static_cast<size_t>(png.size())));
+  if (problem.empty())
     ++Saved;
   else
-    Fail(QStringLiteral("cannot write %1").arg(path));
+    Fail(QStringLiteral("cannot write %1: %2").arg(path, QString::fromStdString(problem)));
 }
 
 void ProgramTour::Fail(const QString& what) { Failures << what; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/qt/startup/command_line.h"
+#include "platform/qt/startup/program_output.h"
 #include "platform/qt/startup/program_tour.h"
 #include "platform/qt/startup/runtime_folder.h"
 #include "platform/qt/startup/tour_folder.h"
@@ -120,7 +121,8 @@ int RunTour(int argc, char** argv, const ProgramParts& program, const std::strin
   programTour.Start();
   const int exitCode = program.Main(argc, argv);
   const bool complete = programTour.Report();
-  return exitCode != 0 ? exitCode : complete ? Done : Failed;
+  const bool told = FlushStandardOutput(StartingProgram);
+  return exitCode != 0 ? exitCode : complete && told ? Done : Failed;
 }
 
 int PrintVersion(const std::string& name, const ProgramParts& program) {
@@ -130,7 +132,7 @@ int PrintVersion(const std::string& name, const ProgramParts& program) {
     return Failed;
   }
   std::cout << *version << '\n';
-  return Done;
+  return FlushStandardOutput(name) ? Done : Failed;
 }
 
 }  // namespace
@@ -140,7 +142,9 @@ int RunOnQt(int argc, char** argv, const ProgramParts& program) {
   StartingProgram = name;
   const CommandLine line = ReadCommandLine(argc, argv);
   switch (line.What) {
-    case CommandLine::Request::Help: std::cout << UsageText(name); return Done;
+    case CommandLine::Request::Help:
+      std::cout << UsageText(name);
+      return FlushStandardOutput(name) ? Done : Failed;
     case CommandLine::Request::Version: return PrintVersion(name, program);
     case CommandLine::Request::Mistake:
       std::cerr << name << ": " << line.Mistake << "\n\n" << UsageText(name);
