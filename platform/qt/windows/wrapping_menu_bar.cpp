@@ -26,23 +26,26 @@ WrappingMenuBar::WrappingMenuBar(QWidget* parent) : QMenuBar(parent) {
 }
 
 // Qt's row gives each title its size and the bar its margins; the titles
-// keep their order and their spacing, and a title that would reach past the
-// right margin starts a new row, unless it is the first of its row.
+// keep their order and their spacing, left to right as the program's texts
+// run, and a title that would reach past the right margin starts a new row,
+// unless it is the first of its row.
 std::vector<QRect> WrappingMenuBar::TitleRects(int width) const {
   const QList<QAction*> titles = actions();
   std::vector<QRect> places(static_cast<size_t>(titles.size()));
   const int spacing = style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, this);
+  bool first = true;
   QPoint next;
   int left = 0;
   int right = 0;
   for (size_t i = 0; i < places.size(); ++i) {
     const QRect inRow = actionGeometry(titles[static_cast<qsizetype>(i)]);
     if (inRow.isEmpty()) continue;
-    if (right == 0) {
+    if (first) {
+      first = false;
       left = inRow.left();
       next = inRow.topLeft();
       // The margin Qt leaves before the first title, left after the last.
-      right = std::max(left + 1, width - (left - spacing));
+      right = width - (left - spacing);
     } else if (next.x() > left && next.x() + inRow.width() > right) {
       next = QPoint(left, next.y() + inRow.height());
     }
@@ -145,8 +148,8 @@ void WrappingMenuBar::mousePressEvent(QMouseEvent* event) {
   const bool open = title != nullptr && title->menu() != nullptr && title->menu()->isVisible();
   QMouseEvent inRow = InRow(*event);
   QMenuBar::mousePressEvent(&inRow);
-  if (event->button() == Qt::LeftButton && title != nullptr && !open && activeAction() != title)
-    setActiveAction(title);
+  const bool taken = title != nullptr && title->isEnabled() && !open;
+  if (event->button() == Qt::LeftButton && taken && activeAction() != title) setActiveAction(title);
 }
 
 void WrappingMenuBar::mouseMoveEvent(QMouseEvent* event) {
