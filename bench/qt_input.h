@@ -15,8 +15,6 @@ void Settle();
 int LatePaints();
 // A left click at a point of the widget, settled before it returns.
 void ClickAt(QWidget* widget, QPoint at);
-// A click on the target; false when there is none or its state did not change.
-bool ClickOn(const ClickTarget& target);
 // The middle of the part of a vertical scroll bar that a click there moves by.
 QPoint ScrollBarPartCentre(const QScrollBar* bar, ScrollPart part);
 // Shows a top-level widget and waits until it is on the screen.
