@@ -16,8 +16,25 @@ constexpr int LinesPerNotch = 3;
 
 }  // namespace
 
+// Qt repaints the pressed part at once, then again when it is released,
+// each time flushing the pixels to the screen, and once more for the new
+// value; one update after the event draws the bar once, with the rest of
+// the window.
+class WindowScrollBar::OneRepaint {
+ public:
+  explicit OneRepaint(QWidget& bar) : Bar(bar) { Bar.setUpdatesEnabled(false); }
+  ~OneRepaint() { Bar.setUpdatesEnabled(true); }  // which schedules the update
+  OneRepaint(const OneRepaint&) = delete;
+  OneRepaint& operator=(const OneRepaint&) = delete;
+
+ private:
+  QWidget& Bar;
+};
+
 WindowScrollBar::WindowScrollBar(Qt::Orientation orientation, Report report, QWidget* parent)
     : QScrollBar(orientation, parent), Reporter(std::move(report)) {
+  // The face covers the whole bar, so nothing beneath it need be painted first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   // A page step of 0 gives the thumb its smallest size: the range is the
   // program's count of positions, not a document with a page.
@@ -81,6 +98,7 @@ void WindowScrollBar::mousePressEvent(QMouseEvent* event) {
     HeldPart = PartAt(event->position().toPoint());
     HeldPartUnderPointer = true;
   }
+  const OneRepaint once(*this);
   QScrollBar::mousePressEvent(event);
 }
 
@@ -94,6 +112,7 @@ void WindowScrollBar::mouseMoveEvent(QMouseEvent* event) {
 
 void WindowScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   const bool wasDragging = isSliderDown();
+  const OneRepaint once(*this);
   QScrollBar::mouseReleaseEvent(event);
   if (!MousePressed || event->buttons() != Qt::NoButton) return;
   if (wasDragging) Send(SB_THUMBPOSITION, sliderPosition());
