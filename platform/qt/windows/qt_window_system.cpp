@@ -206,7 +206,7 @@ void QtWindowSystem::InvalidateRect(HWND window, const TRect* rect, bool erase) 
   ClientArea& client = record->Frame->Client();
   const QRect area = rect ? QRectOf(*rect) : client.rect();
   client.Screen().Invalidate(area, erase);
-  client.update(area);
+  client.PaintLater();
 }
 
 void QtWindowSystem::UpdateWindow(HWND window) { D->PaintNow(window); }
@@ -240,7 +240,10 @@ void QtWindowSystem::EndPaint(HWND window, const PAINTSTRUCT&) {
   WindowRecord* record = D->Find(window);
   if (record == nullptr || !record->Painting) return;
   record->Painting = false;
-  if (record->Frame) record->Frame->Client().update(record->PaintRegion);
+  if (record->Frame) {
+    ClientArea& client = record->Frame->Client();
+    client.update(client.Screen().ChangedIn(record->PaintRegion));
+  }
   record->PaintRegion = QRegion();
 }
 

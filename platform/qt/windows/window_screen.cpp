@@ -46,6 +46,55 @@ void MovePixels(QImage& image, int dx, int dy) {
   }
 }
 
+// The rows of an area copied into the same place of another image of the same size.
+void CopyRows(const QImage& from, QImage& to, const QRect& area) {
+  const qsizetype pixelBytes = from.depth() / 8;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    std::memcpy(to.scanLine(y) + area.left() * pixelBytes,
+                from.constScanLine(y) + area.left() * pixelBytes,
+                static_cast<size_t>(area.width() * pixelBytes));
+}
+
+// The columns of a row's span where two images differ; empty where they agree.
+std::pair<int, int> DifferingColumns(const QImage& a, const QImage& b, int y, int left, int right) {
+  const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+  const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+  int first = left;
+  while (first < right && rowA[first] == rowB[first]) ++first;
+  if (first == right) return {right, right};
+  int last = right;
+  while (rowA[last - 1] == rowB[last - 1]) --last;
+  return {first, last};
+}
+
+// The changed part of one rectangle: a rectangle for each run of rows that
+// changed, as wide as their changes.
+QRegion ChangedWithin(const QImage& now, const QImage& before, const QRect& area) {
+  QRegion changed;
+  const int right = area.left() + area.width();
+  int runTop = -1;
+  int runLeft = right;
+  int runRight = area.left();
+  const auto endRun = [&](int bottom) {
+    if (runTop >= 0) changed |= QRect(runLeft, runTop, runRight - runLeft, bottom - runTop);
+    runTop = -1;
+    runLeft = right;
+    runRight = area.left();
+  };
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto [first, last] = DifferingColumns(now, before, y, area.left(), right);
+    if (first == last) {
+      endRun(y);
+      continue;
+    }
+    if (runTop < 0) runTop = y;
+    runLeft = std::min(runLeft, first);
+    runRight = std::max(runRight, last);
+  }
+  endRun(area.top() + area.height());
+  return changed;
+}
+
 }  // namespace
 
 WindowScreen::WindowScreen(QSize size) : Image(BlankImage(size)) { Invalidate(Bounds(), true); }
@@ -80,6 +129,8 @@ void WindowScreen::Scroll(int dx, int dy) {
 }
 
 QRegion WindowScreen::TakeInvalid(const QColor& background) {
+  if (Before.size() != Image.size()) Before = QImage(Image.size(), Image.format());
+  for (const QRect& area : Invalid) CopyRows(Image, Before, area);
   if (!ToErase.isEmpty() && !Image.isNull()) {
     QPainter painter(&Image);
     for (const QRect& area : ToErase) painter.fillRect(area, background);
@@ -88,4 +139,11 @@ QRegion WindowScreen::TakeInvalid(const QColor& background) {
   Invalid = QRegion();
   ToErase = QRegion();
   return region;
+}
+
+QRegion WindowScreen::ChangedIn(const QRegion& painted) const {
+  QRegion changed;
+  for (const QRect& area : painted& QRegion(Bounds()))
+    changed |= ChangedWithin(Image, Before, area);
+  return changed;
 }
