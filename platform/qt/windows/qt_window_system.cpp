@@ -174,7 +174,9 @@ TPoint QtWindowSystem::ScreenToClient(HWND window, TPoint screen) const {
 }
 
 // Qt hands the focus to a widget only in the active window; the window that
-// the program focused is remembered either way.
+// the program focused is remembered either way. Activating a window asks the
+// window manager, at the cost of a round trip to the X server, so an active
+// window is not activated again.
 HWND QtWindowSystem::SetFocus(HWND window) {
   const HWND previous = D->Focus();
   const WindowRecord* record = D->Find(window);
@@ -183,7 +185,7 @@ HWND QtWindowSystem::SetFocus(HWND window) {
     return previous;
   }
   QWidget* inner = record->Inner();
-  inner->window()->activateWindow();
+  if (!inner->isActiveWindow()) inner->window()->activateWindow();
   inner->setFocus(Qt::OtherFocusReason);
   D->MoveFocus(window);
   return previous;
