@@ -133,8 +133,8 @@ class PaintRegions final : public QObject {
 };
 
 // A program may repaint far more than it changes (a whole view for one
-// box): Qt is asked to show again only the pixels that differ from what it
-// showed, and an erase that the paint covers again changes nothing.
+// box): Qt is asked to show again only the rows whose pixels differ from
+// what it showed, and an erase that the paint covers again changes nothing.
 TEST_F(OnScreenPaintingTest, QtShowsAgainOnlyWhatAPaintChanged) {
   RecordingWindow window(nullptr, WS_POPUP | WS_VISIBLE, Outer);
   window.Create();
@@ -155,7 +155,7 @@ TEST_F(OnScreenPaintingTest, QtShowsAgainOnlyWhatAPaintChanged) {
   window.Invalidate(true);
   window.UpdateWindow();
   QCoreApplication::processEvents();
-  EXPECT_EQ(shown.Painted, QRegion(20, 30, 20, 10));
+  EXPECT_EQ(shown.Painted, QRegion(0, 30, 100, 10)) << "the rows that changed";
   EXPECT_TRUE(AllPixels(GrabWindow(System, window.HWindow), changed, Blue));
 
   const PaintRegions again(Client(window.HWindow));

@@ -55,43 +55,27 @@ void CopyRows(const QImage& from, QImage& to, const QRect& area) {
                 static_cast<size_t>(area.width() * pixelBytes));
 }
 
-// The columns of a row's span where two images differ; empty where they agree.
-std::pair<int, int> DifferingColumns(const QImage& a, const QImage& b, int y, int left, int right) {
-  const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-  const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-  int first = left;
-  while (first < right && rowA[first] == rowB[first]) ++first;
-  if (first == right) return {right, right};
-  int last = right;
-  while (rowA[last - 1] == rowB[last - 1]) --last;
-  return {first, last};
+bool RowsDiffer(const QImage& a, const QImage& b, int y, const QRect& area) {
+  const qsizetype pixelBytes = a.depth() / 8;
+  return std::memcmp(a.constScanLine(y) + area.left() * pixelBytes,
+                     b.constScanLine(y) + area.left() * pixelBytes,
+                     static_cast<size_t>(area.width() * pixelBytes)) != 0;
 }
 
-// The changed part of one rectangle: a rectangle for each run of rows that
-// changed, as wide as their changes.
+// The changed part of one rectangle: its rows that changed, a band for each
+// run of them. Finding the changed columns as well would cost more than
+// the few pixels it would save showing.
 QRegion ChangedWithin(const QImage& now, const QImage& before, const QRect& area) {
   QRegion changed;
-  const int right = area.left() + area.width();
   int runTop = -1;
-  int runLeft = right;
-  int runRight = area.left();
-  const auto endRun = [&](int bottom) {
-    if (runTop >= 0) changed |= QRect(runLeft, runTop, runRight - runLeft, bottom - runTop);
-    runTop = -1;
-    runLeft = right;
-    runRight = area.left();
-  };
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    const auto [first, last] = DifferingColumns(now, before, y, area.left(), right);
-    if (first == last) {
-      endRun(y);
-      continue;
+  for (int y = area.top(); y <= area.bottom() + 1; ++y) {
+    const bool differs = y <= area.bottom() && RowsDiffer(now, before, y, area);
+    if (differs && runTop < 0) runTop = y;
+    if (!differs && runTop >= 0) {
+      changed |= QRect(area.left(), runTop, area.width(), y - runTop);
+      runTop = -1;
     }
-    if (runTop < 0) runTop = y;
-    runLeft = std::min(runLeft, first);
-    runRight = std::max(runRight, last);
   }
-  endRun(area.top() + area.height());
   return changed;
 }
 
@@ -130,7 +114,12 @@ void WindowScreen::Scroll(int dx, int dy) {
 
 QRegion WindowScreen::TakeInvalid(const QColor& background) {
   if (Before.size() != Image.size()) Before = QImage(Image.size(), Image.format());
-  for (const QRect& area : Invalid) CopyRows(Image, Before, area);
+  // Erasing everything keeps no old pixel: the images trade places instead
+  // of being copied.
+  if (ToErase == QRegion(Bounds()))
+    Image.swap(Before);
+  else
+    for (const QRect& area : Invalid) CopyRows(Image, Before, area);
   if (!ToErase.isEmpty() && !Image.isNull()) {
     QPainter painter(&Image);
     for (const QRect& area : ToErase) painter.fillRect(area, background);
