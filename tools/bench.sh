@@ -8,7 +8,8 @@
 # Headless on Qt's offscreen platform by default; --x-server runs it on a
 # real X server instead (Xvfb with the openbox window manager, on a free
 # display or the one of --display), where showing the pixels costs what it
-# costs a user. --cpus=LIST runs it on those CPUs only (taskset). Other
+# costs a user. --cpus=LIST runs it, and the X server, on those CPUs only
+# (taskset). Other
 # arguments go to the benchmark, e.g. --rounds=5, --sizes=1000,10000 or
 # --benchmark_filter=open.
 set -euo pipefail
@@ -33,6 +34,8 @@ tools/install-deps.sh "${deps[@]}"
 cmake --preset bench >/dev/null
 cmake --build --preset bench -- -j"$(nproc)"
 
+pin=()
+[ -n "$cpus" ] && pin=(taskset -c "$cpus")
 suffix=
 pids=()
 stop_all() {
@@ -47,11 +50,11 @@ if $x_server; then
   mkdir -p "$run"
   rm -f "$run/display"
   if [ -n "$display" ]; then
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
+    "${pin[@]}" Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
     pids+=($!)
     echo "${display#:}" >"$run/display"
   else
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$run/display" >"$run/xvfb.log" 2>&1 &
+    "${pin[@]}" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$run/display" >"$run/xvfb.log" 2>&1 &
     pids+=($!)
   fi
   for _ in $(seq 50); do
@@ -59,7 +62,7 @@ if $x_server; then
     sleep 0.2
   done
   export DISPLAY=":$(cat "$run/display")"
-  openbox >"$run/openbox.log" 2>&1 &
+  "${pin[@]}" openbox >"$run/openbox.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.2; done
   # openbox announces itself before it manages windows: a window shown at
@@ -70,8 +73,6 @@ else
   export QT_QPA_PLATFORM=offscreen
 fi
 
-pin=()
-[ -n "$cpus" ] && pin=(taskset -c "$cpus")
 data="build-bench/medians$suffix.dat"
 chart="build-bench/scaling$suffix.png"
 "${pin[@]}" build-bench/bench/option_tree_bench --chart_data="$data" "${args[@]}"
