@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/qt/painting/qt_paint_surface.h"
+
 namespace {
 
 QImage BlankImage(QSize size) {
@@ -62,21 +64,17 @@ bool RowsDiffer(const QImage& a, const QImage& b, int y, const QRect& area) {
                      static_cast<size_t>(area.width() * pixelBytes)) != 0;
 }
 
-// The changed part of one rectangle: its rows that changed, a band for each
-// run of them. Finding the changed columns as well would cost more than
-// the few pixels it would save showing.
-QRegion ChangedWithin(const QImage& now, const QImage& before, const QRect& area) {
-  QRegion changed;
-  int runTop = -1;
-  for (int y = area.top(); y <= area.bottom() + 1; ++y) {
-    const bool differs = y <= area.bottom() && RowsDiffer(now, before, y, area);
-    if (differs && runTop < 0) runTop = y;
-    if (!differs && runTop >= 0) {
-      changed |= QRect(area.left(), runTop, area.width(), y - runTop);
-      runTop = -1;
-    }
-  }
-  return changed;
+// The changed part of one rectangle: from its first changed row to its
+// last. Unchanged rows between them are shown as well: a region of many
+// bands would have Qt draw the pixels span by span, on its thread pool,
+// where one rectangle is one copy.
+QRect ChangedWithin(const QImage& now, const QImage& before, const QRect& area) {
+  int top = area.top();
+  while (top <= area.bottom() && !RowsDiffer(now, before, top, area)) ++top;
+  if (top > area.bottom()) return {};
+  int bottom = area.bottom();
+  while (!RowsDiffer(now, before, bottom, area)) --bottom;
+  return {area.left(), top, area.width(), bottom - top + 1};
 }
 
 }  // namespace
@@ -120,9 +118,13 @@ QRegion WindowScreen::TakeInvalid(const QColor& background) {
     Image.swap(Before);
   else
     for (const QRect& area : Invalid) CopyRows(Image, Before, area);
+  // Filled as a paint fills, not by Qt's painter, which hands a fill this
+  // large to its thread pool.
   if (!ToErase.isEmpty() && !Image.isNull()) {
-    QPainter painter(&Image);
-    for (const QRect& area : ToErase) painter.fillRect(area, background);
+    const QRect bounds = ToErase.boundingRect();
+    QtPaintSurface(Image, ToErase)
+        .FillRect({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1},
+                  RGB(background.red(), background.green(), background.blue()));
   }
   QRegion region = Invalid;
   Invalid = QRegion();

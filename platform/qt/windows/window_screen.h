@@ -26,9 +26,10 @@ class WindowScreen {
   // background, then hands out the whole invalid region and leaves the screen
   // valid. The pixels there before are kept for ChangedIn.
   QRegion TakeInvalid(const QColor& background);
-  // The rows of a region handed out by the last TakeInvalid whose pixels
-  // differ from what they were before it: all that needs showing again once
-  // the region is painted, when the program repaints more than it changes.
+  // The part of a region handed out by the last TakeInvalid whose pixels
+  // differ from what they were before it, from the first changed row to the
+  // last of each of its rectangles: all that needs showing again once the
+  // region is painted, when the program repaints more than it changes.
   QRegion ChangedIn(const QRegion& painted) const;
 
  private:
