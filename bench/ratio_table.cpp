@@ -2,6 +2,8 @@
 
 #include <sched.h>
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -105,9 +107,10 @@ void RatioTable::Finalize() {
 
 void RatioTable::PrintTable() const {
   std::printf(
-      "\nMedians of %d interleaved rounds on %s; load average %s at the start, %s at the "
-      "end\n\n",
-      Plan.Rounds, MachineDescription().c_str(), LoadAtStart.c_str(), LoadAverage().c_str());
+      "\nMedians of %d interleaved rounds on %s, Qt platform %s; load average %s at the start, "
+      "%s at the end\n\n",
+      Plan.Rounds, MachineDescription().c_str(), qPrintable(QGuiApplication::platformName()),
+      LoadAtStart.c_str(), LoadAverage().c_str());
   std::printf(
       "| Operation | Control | Qt peer | Peer / control | Floor | Control / floor |\n"
       "|---|---:|---:|---:|---:|---:|\n");
