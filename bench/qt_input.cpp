@@ -68,3 +68,11 @@ void ShowTopLevel(QWidget* widget) {
   widget->show();
   if (!QTest::qWaitForWindowExposed(widget)) throw std::runtime_error("the window did not show");
 }
+
+void ActivateWindowOf(QWidget* widget) {
+  QWidget* window = widget->window();
+  if (window->isActiveWindow()) return;
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) throw std::runtime_error("the window did not activate");
+  Settle();
+}

@@ -19,3 +19,8 @@ void ClickAt(QWidget* widget, QPoint at);
 QPoint ScrollBarPartCentre(const QScrollBar* bar, ScrollPart part);
 // Shows a top-level widget and waits until it is on the screen.
 void ShowTopLevel(QWidget* widget);
+// Makes the widget's window the active one and lets Qt deliver what that
+// brings. On an X server the window manager answers later, and a click
+// into an inactive window would have the activation's repaints arrive
+// after the click was measured.
+void ActivateWindowOf(QWidget* widget);

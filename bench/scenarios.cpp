@@ -181,6 +181,7 @@ void RunTimed(benchmark::State& state, BenchView& view, const Scenario& scenario
   bool watchLatePaints = true;
   for (auto _ : state) {
     const ClickTarget target = scenario.Prepare(view, data);
+    if (target.Widget) ActivateWindowOf(target.Widget);
     if (view.IsOpen()) view.TakePaintCount();
     // The state is read outside the measured time: on the peer a group's
     // state is worked out from its children on every read.
