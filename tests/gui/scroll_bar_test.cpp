@@ -158,23 +158,6 @@ TEST_F(ScrollBarTest, EveryPartIsDrawnWhereItsClicksLand) {
   EXPECT_EQ(pixel(down.topLeft()), palette.color(QPalette::Light).rgb());
 }
 
-// The bar is opaque to Qt, which paints nothing beneath it: its face must
-// cover every pixel, whatever the thumb's place.
-TEST_F(ScrollBarTest, TheFaceCoversTheWholeBar) {
-  for (int bar : {SB_HORZ, SB_VERT})
-    for (int pos : {0, 25, 50}) {
-      window.SetScrollPos(bar, pos);
-      QScrollBar* widget = Bar(bar);
-      QImage image(widget->size(), QImage::Format_RGB32);
-      image.fill(Qt::magenta);
-      widget->render(&image, {}, {}, QWidget::DrawChildren);
-      for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-          ASSERT_NE(image.pixel(x, y), QColor(Qt::magenta).rgb())
-              << "bar " << bar << " at " << pos << ": (" << x << ", " << y << ")";
-    }
-}
-
 // A click draws the bar once, when Qt next paints, instead of Qt's repaint
 // of the pressed part at once, again at the release, and once more for the
 // new value.

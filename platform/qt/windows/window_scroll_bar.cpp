@@ -33,8 +33,6 @@ class WindowScrollBar::OneRepaint {
 
 WindowScrollBar::WindowScrollBar(Qt::Orientation orientation, Report report, QWidget* parent)
     : QScrollBar(orientation, parent), Reporter(std::move(report)) {
-  // The face covers the whole bar, so nothing beneath it need be painted first.
-  setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   // A page step of 0 gives the thumb its smallest size: the range is the
   // program's count of positions, not a document with a page.
