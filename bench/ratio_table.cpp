@@ -28,7 +28,9 @@ int UsableCpus() {
 // The one-, five- and fifteen-minute load averages.
 std::string LoadAverage() {
   std::ifstream loadavg("/proc/loadavg");
-  std::string one, five, fifteen;
+  std::string one;
+  std::string five;
+  std::string fifteen;
   loadavg >> one >> five >> fifteen;
   return one + " " + five + " " + fifteen;
 }
