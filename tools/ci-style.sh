@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails on C++ code that .clang-format would change, and on any finding of
+# Fails on a test file that does not mirror its source file, on C++ code that
+# .clang-format would change, and on any finding of
 # the checks in .clang-tidy in the project's own translation units and
 # headers. clang-tidy reads the compile commands of the build folder
 # (configured with the default preset when it is not there yet).
@@ -8,6 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 tools/install-deps.sh clang-format-14 clang-tidy-14
+
+tools/check_test_layout.py
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format-14 --dry-run -Werror "${sources[@]}"

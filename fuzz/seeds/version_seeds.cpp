@@ -5,7 +5,7 @@
 
 #include "fuzz/seeds/seed_set.h"
 #include "platform/resources/resource_file.h"
-#include "tests/unit/version/version_tree_builder.h"
+#include "tests/support/version_tree_builder.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/geometry.h"
-#include "platform/window_exception.h"
 #include "tests/unit/optiontree/tree_harness.h"
 
 namespace {
@@ -28,7 +27,7 @@ std::string Label(const TOptNode* node) {
 
 }  // namespace
 
-TEST(HitTestTest, PointsAgainstTheLinesParts) {
+TEST(MouseInputTest, PointsAgainstTheLinesParts) {
   ClickableTree t;
   const TRect gText = t.Rect(&TOptTree::TextRect, "G");
   const TRect aBox = t.Rect(&TOptTree::BoxRect, "AB");
@@ -64,7 +63,7 @@ TEST(HitTestTest, PointsAgainstTheLinesParts) {
   }
 }
 
-TEST(HitTestTest, EmptyTreeHitsNothing) {
+TEST(MouseInputTest, EmptyTreeHitsNothing) {
   TreeHarness h;
   h.Build({});
   h.Show();
@@ -159,77 +158,4 @@ TEST(MouseInputTest, ScrollAndPaintMessagesReachTheirHandlers) {
   const int paints = t.h.ws.PaintCount(t.h.tree->HWindow);
   t.h.ws.SendMessage(t.h.tree->HWindow, WM_PAINT, 0, 0);
   EXPECT_EQ(t.h.ws.PaintCount(t.h.tree->HWindow), paints + 1);
-}
-
-TEST(CreateOverTest, ReplacesThePlaceholderAndTakesItsRectangle) {
-  TreeHarness h;
-  h.Build({Group("G", {Item("a", 0)}), Item("b", 0)});
-  h.ws.AddControl(h.dialog.HWindow, TreeHarness::PlaceholderId, {10, 20, 210, 170}, "placeholder");
-  h.ws.NameNextWindow("tree");
-  h.ws.ClearLog();
-  h.tree->CreateOver(TreeHarness::TreeId, TreeHarness::PlaceholderId);
-
-  EXPECT_EQ(
-      h.ws.Log(),
-      (std::vector<std::string>{
-          "GetDlgItem(dialog, 101)", "GetWindowRect(placeholder)", "ScreenToClient(dialog, 10,20)",
-          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one entry on two lines
-          "CreateWindowEx(FrameworkWindow, \"\", 0x50b00000, 10,20,200,150, parent=dialog, "
-          "id=7) -> tree",
-          "SetScrollRange(tree, SB_HORZ, 0, 65, redraw=0)",
-          "SetScrollRange(tree, SB_VERT, 0, 3, redraw=0)",
-          "SetScrollPos(tree, SB_HORZ, 0, redraw=1)", "SetScrollPos(tree, SB_VERT, 0, redraw=1)",
-          "DestroyWindow(placeholder)"}));
-  EXPECT_EQ(h.ws.GetDlgItem(h.dialog.HWindow, TreeHarness::PlaceholderId), nullptr);
-  EXPECT_EQ(h.ws.GetDlgItem(h.dialog.HWindow, TreeHarness::TreeId), h.tree->HWindow);
-  EXPECT_EQ(h.ws.OuterRect(h.tree->HWindow), (TRect{10, 20, 210, 170}));
-  EXPECT_EQ(h.ws.ScrollBarOf(h.tree->HWindow, SB_VERT).Max, 3);
-  EXPECT_EQ(h.ws.ScrollBarOf(h.tree->HWindow, SB_HORZ).Max, 65);
-  EXPECT_EQ(h.tree->GetClientRect(), (TRect{0, 0, 198 - 16, 148 - 16}));
-  EXPECT_EQ(h.dialog.ChildWindows(), (std::vector<TWindow*>{h.tree}));
-}
-
-TEST(CreateOverTest, MissingPlaceholderLeavesTheControlWithoutAWindow) {
-  TreeHarness h;
-  EXPECT_THROW(h.tree->CreateOver(TreeHarness::TreeId, 555), TXWindow);
-  EXPECT_EQ(h.tree->HWindow, nullptr);
-  EXPECT_EQ(h.dialog.ChildWindows(), (std::vector<TWindow*>{h.tree}));
-}
-
-TEST(ConstructionTest, FreshControlHasNoWindowNoLinesAndItsFont) {
-  struct Case {
-    int baseHeight;
-    int dpi;
-    int16_t lineHeight;
-    int fontHeight;
-  };
-  for (const Case& k : std::vector<Case>{{16, 96, 18, -12}, {20, 120, 23, -15}}) {
-    RecordingWindowSystem ws;
-    ws.SetDialogBaseUnits(8, k.baseHeight);
-    ws.SetLogPixelsY(k.dpi);
-    WindowSystemScope scope(ws);
-    const TOptTree tree(nullptr, 1, 0);
-    EXPECT_EQ(tree.LineHeight, k.lineHeight);
-    EXPECT_EQ(tree.TopLine, 0);
-    EXPECT_EQ(tree.LeftOffset, 0);
-    EXPECT_EQ(tree.MaxWidth, 0);
-    EXPECT_EQ(tree.LineCount, 0);
-    EXPECT_EQ(tree.LeafMarkers, 1);
-    EXPECT_EQ(tree.InvalidateChanged, 0);
-    EXPECT_EQ(tree.TopNode, nullptr);
-    EXPECT_EQ(tree.GetSelected(), nullptr);
-    EXPECT_EQ(tree.Roots.Count(), 0);
-    EXPECT_EQ(tree.HWindow, nullptr);
-    EXPECT_FALSE(tree.IsAutoCreate());
-    EXPECT_EQ(tree.Attr.Style, WS_CHILD | WS_VISIBLE);
-    ASSERT_EQ(ws.FontsCreated().size(), 1u);
-    const LOGFONT& f = ws.FontsCreated()[0];
-    EXPECT_EQ(f.lfHeight, k.fontHeight);
-    EXPECT_EQ(f.lfWeight, 700);
-    EXPECT_STREQ(f.lfFaceName, "helv");
-    EXPECT_EQ(f.lfWidth + f.lfEscapement + f.lfOrientation + f.lfItalic + f.lfUnderline +
-                  f.lfStrikeOut + f.lfCharSet + f.lfPitchAndFamily,
-              0);
-    EXPECT_TRUE(ws.Log().empty());
-  }
 }
