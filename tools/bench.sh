@@ -61,7 +61,8 @@ if $x_server; then
     [ -s "$run/display" ] && xdpyinfo -display ":$(cat "$run/display")" >/dev/null 2>&1 && break
     sleep 0.2
   done
-  export DISPLAY=":$(cat "$run/display")"
+  DISPLAY=":$(cat "$run/display")"
+  export DISPLAY
   "${pin[@]}" openbox >"$run/openbox.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.2; done
