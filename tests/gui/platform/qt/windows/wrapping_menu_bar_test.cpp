@@ -5,6 +5,7 @@
 // under it.
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <set>
@@ -37,6 +38,13 @@ class WrappingMenuBarTest : public ShellFixture {
     else
       PressKey(key, modifiers);
     QCoreApplication::processEvents();
+  }
+  // What the screen shows near the top left corner of the title, as the
+  // frame last painted it (not as the bar would paint it afresh).
+  QColor OnScreen(int position) const {
+    const QImage screen = FrameWidget()->screen()->grabWindow(FrameWidget()->winId()).toImage();
+    const QPoint corner = Bar().TitleRect(Title(position)).topLeft() + QPoint(2, 2);
+    return screen.pixelColor(Bar().mapTo(FrameWidget(), corner));
   }
   // The title's popup is open, its top left just under the title where it shows.
   void ExpectOpenUnder(int position) const {
@@ -103,6 +111,20 @@ TEST_F(WrappingMenuBarTest, TheKeysReachEveryTitleInOrderAcrossTheRows) {
   Key(Qt::Key_H, Qt::AltModifier);
   ExpectOpenUnder(static_cast<int>(count) - 1);
   Key(Qt::Key_Escape);
+  Key(Qt::Key_Escape);
+}
+
+// The highlight of a title on a further row shows, and goes, as the keys move it.
+TEST_F(WrappingMenuBarTest, TheHighlightOfATitleOnAFurtherRowShows) {
+  SetFrameWidth(NarrowWidth);
+  const int last = static_cast<int>(MenuBar()->actions().size()) - 1;
+  ASSERT_GT(Bar().TitleRect(Title(last)).top(), Bar().TitleRect(Title(0)).top());
+  const QColor plain = OnScreen(last);
+  Key(Qt::Key_F10);
+  Key(Qt::Key_Left);
+  EXPECT_NE(OnScreen(last), plain);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(OnScreen(last), plain);
   Key(Qt::Key_Escape);
 }
 
