@@ -14,12 +14,12 @@ CheckState LeafState(CheckState state) {
 }  // namespace
 
 Node::Node(NodeSpec spec)
-    : text(std::move(spec.label)),
-      name(std::move(spec.key)),
-      checkState(LeafState(spec.state)),
+    : checkState(LeafState(spec.state)),
       value(checkState == CheckState::Checked ? 1 : 0),
       nodeKind(spec.kind),
       exclusive(spec.exclusive),
-      expanded(spec.expanded) {}
+      expanded(spec.expanded),
+      text(std::move(spec.label)),
+      name(std::move(spec.key)) {}
 
 }  // namespace OptionTree

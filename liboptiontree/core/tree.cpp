@@ -46,7 +46,7 @@ void Tree::Private::deleteBranch(Node* node) {
     pending.pop_back();
     pending.insert(pending.end(), next->children.begin(), next->children.end());
     if (!descriptions.empty()) descriptions.erase(next);
-    delete next;
+    destroyNode(next);
     --nodeCount;
   }
 }
@@ -58,7 +58,7 @@ bool Tree::acceptsChild(const Node* parent) const {
 Node* Tree::append(Node* parent, NodeSpec spec, ChangeReport* changes) {
   if (!acceptsChild(parent)) return nullptr;
   Node* above = parent != nullptr ? parent : &d->root;
-  auto* node = new Node(std::move(spec));
+  Node* node = d->makeNode(std::move(spec));
   node->up = above;
   node->position = static_cast<std::uint32_t>(above->children.size());
   above->children.push_back(node);
@@ -98,6 +98,7 @@ void Tree::clear() {
   d->root.checkedChildren = 0;
   d->root.mixedChildren = 0;
   d->descriptions.clear();
+  d->releaseSlabs();
 }
 
 std::size_t Tree::topLevelCount() const { return d->root.children.size(); }

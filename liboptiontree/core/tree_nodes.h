@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "OptionTree/change_report.h"
@@ -47,23 +48,31 @@ struct TreeNodes {
 
   // Notes the node's first state and its place the first time the action
   // changes it, and its latest state each time, so that putting the report
-  // together reads these notes and never the nodes.
+  // together reads these notes and never the nodes. The notes under one
+  // parent are chained in the order they were made, so a parent's changes
+  // are found without sorting or counting the others.
   void store(Node* node, CheckState state) {
     Node* parent = node->up;
-    if (node->reportAction != action) {
-      node->reportAction = action;
-      node->reportSlot = static_cast<std::uint32_t>(touched.size());
+    if (!isNoted(node)) {
+      const auto slot = static_cast<std::uint32_t>(touched.size());
+      node->reportSlot = slot;
       if (parent->reportGroup == 0) {
-        parents.push_back(parent);
-        parent->reportGroup = static_cast<std::uint32_t>(parents.size());
+        groups.push_back({parent, slot, slot});
+        parent->reportGroup = static_cast<std::uint32_t>(groups.size());
+      } else {
+        touched[std::exchange(groups[parent->reportGroup - 1].last, slot)].next = slot;
       }
-      touched.push_back({node, node->position, parent->reportGroup - 1, node->checkState, state});
+      touched.push_back({node, node->position, NoTouch, node->checkState, state});
     } else {
       touched[node->reportSlot].after = state;
     }
     uncount(parent, node->checkState);
     count(parent, state);
     node->checkState = state;
+  }
+
+  bool isNoted(const Node* node) const {
+    return node->reportSlot < touched.size() && touched[node->reportSlot].node == node;
   }
 
   static void count(Node* parent, CheckState state) {
@@ -77,27 +86,27 @@ struct TreeNodes {
 
   // Starts a report; finish hands it over with only the nodes whose state
   // differs from their first one.
-  void begin(Node* origin) {
-    reportOrigin = origin;
-    ++action;
-  }
+  void begin(Node* origin) { reportOrigin = origin; }
   ChangeReport finish();
 
+  static constexpr std::uint32_t NoTouch = UINT32_MAX;
   struct Touch {
     Node* node;
     std::uint32_t row;
-    std::uint32_t group;  // index into parents
+    std::uint32_t next;  // the next note under the same parent, or NoTouch
     CheckState before;
     CheckState after;
   };
+  // The changed children of one parent: the ends of its chain of notes.
+  struct Group {
+    Node* parent;
+    std::uint32_t first;
+    std::uint32_t last;
+  };
 
   Node* reportOrigin = nullptr;
-  std::uint64_t action = 0;  // numbers the actions; never wraps in practice
   std::vector<Touch> touched;
-  // The parents of the changed nodes, in the order their groups were made.
-  std::vector<Node*> parents;
-  std::vector<std::size_t> groupStart;
-  std::vector<std::uint32_t> order;  // indexes into touched, grouped
+  std::vector<Group> groups;  // in the order they were made
 };
 
 }  // namespace OptionTree

@@ -1,11 +1,14 @@
 #pragma once
 // The data behind a Tree: the hidden root above the top-level nodes, the
-// rules over the core's nodes, and the descriptions of the nodes that have one.
+// slabs its nodes live in, the rules over the core's nodes, and the
+// descriptions of the nodes that have one.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "OptionTree/check_rules.h"
 #include "OptionTree/tree.h"
@@ -25,7 +28,22 @@ struct OPTIONTREE_NO_EXPORT Tree::Private {
   void addVisibleRows(Node* node, std::int64_t delta);
   void deleteBranch(Node* node);
 
+  // Nodes are made in slabs of cache-line-aligned slots, so that a set
+  // reads one line of each node and nodes made one after the other lie
+  // side by side; a deleted node's slot is used again.
+  struct alignas(64) NodeSlot {
+    alignas(Node) std::byte bytes[sizeof(Node)];
+  };
+  Node* makeNode(NodeSpec spec);
+  void destroyNode(Node* node);
+  // Once no node is left.
+  void releaseSlabs();
+
   Node root;
+  std::vector<std::unique_ptr<NodeSlot[]>> slabs;
+  std::size_t lastSlabSize = 0;
+  std::size_t lastSlabUsed = 0;
+  std::vector<NodeSlot*> freeSlots;
   std::size_t nodeCount = 0;
   TreeNodes nodes;
   CheckRules<TreeNodes> rules{nodes};

@@ -56,26 +56,28 @@ class OPTIONTREE_EXPORT Node {
   Node() = default;
   explicit Node(NodeSpec spec);
 
+  // What the rules and the report touch comes first, in 64 bytes, so that
+  // a set reads one cache line of each node it passes; the strings follow.
   Node* up = nullptr;  // the hidden root above the top-level nodes
   std::vector<Node*> children;
-  std::string text;
-  std::string name;
   std::uint32_t position = 0;
-  std::uint32_t visibleBelow = 0;
   // Children per state, so that a recompute does not visit the children.
   std::uint32_t checkedChildren = 0;
   std::uint32_t mixedChildren = 0;
   // While a report is put together: 1 + the number of this node's
   // children's group in it, 0 otherwise.
   std::uint32_t reportGroup = 0;
-  // The record of this node in the report of action reportAction.
+  // Where the report being put together notes this node, if that note names
+  // it; a stale value from an earlier action points elsewhere.
   std::uint32_t reportSlot = 0;
-  std::uint64_t reportAction = 0;
+  std::uint32_t visibleBelow = 0;
   CheckState checkState = CheckState::Unchecked;
   std::uint8_t value = 0;  // the value the next toggle inverts, as in a set
   NodeKind nodeKind = NodeKind::Checkable;
   bool exclusive = false;
   bool expanded = false;
+  std::string text;
+  std::string name;
 };
 
 }  // namespace OptionTree

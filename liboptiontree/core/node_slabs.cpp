@@ -1,0 +1,51 @@
+// Where a tree's nodes live: slabs that grow with the tree, each slot one
+// node on a cache line of its own.
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include "tree_private.h"
+
+namespace OptionTree {
+
+namespace {
+
+// Slabs double with the tree, from a few nodes for a small tree up to a
+// bound that keeps the unused end of the last slab a few percent of a tree
+// of ten thousand nodes.
+constexpr std::size_t FirstSlabSize = 16;
+constexpr std::size_t LargestSlabSize = 512;
+
+}  // namespace
+
+Node* Tree::Private::makeNode(NodeSpec spec) {
+  NodeSlot* slot = nullptr;
+  if (!freeSlots.empty()) {
+    slot = freeSlots.back();
+    freeSlots.pop_back();
+  } else {
+    if (lastSlabUsed == lastSlabSize) {
+      lastSlabSize = std::clamp(lastSlabSize * 2, FirstSlabSize, LargestSlabSize);
+      // Left uninitialised: each slot is constructed when it is handed out.
+      slabs.emplace_back(new NodeSlot[lastSlabSize]);
+      lastSlabUsed = 0;
+    }
+    slot = &slabs.back()[lastSlabUsed++];
+  }
+  return new (slot->bytes) Node(std::move(spec));
+}
+
+void Tree::Private::destroyNode(Node* node) {
+  node->~Node();
+  freeSlots.push_back(reinterpret_cast<NodeSlot*>(node));
+}
+
+void Tree::Private::releaseSlabs() {
+  slabs.clear();
+  freeSlots.clear();
+  lastSlabSize = 0;
+  lastSlabUsed = 0;
+}
+
+}  // namespace OptionTree
