@@ -74,20 +74,20 @@ Node* Tree::append(Node* parent, NodeSpec spec, ChangeReport* changes) {
   return node;
 }
 
-void Tree::removeBranch(Node* handle, ChangeReport* changes) {
-  if (handle == &d->root || !d->contains(handle)) return;
-  NodeRecord* node = NodeRecord::of(handle);
-  NodeRecord* above = node->up;
-  TreeNodes::uncount(above, node->checkState);
-  d->addVisibleRows(above, -(1 + static_cast<std::int64_t>(node->visibleBelow)));
-  above->children.erase(above->children.begin() + node->position);
-  for (std::size_t i = node->position; i < above->children.size(); ++i)
+void Tree::removeBranch(Node* node, ChangeReport* changes) {
+  if (node == &d->root || !d->contains(node)) return;
+  NodeRecord* record = NodeRecord::of(node);
+  NodeRecord* above = record->up;
+  TreeNodes::uncount(above, record->checkState);
+  d->addVisibleRows(above, -(1 + static_cast<std::int64_t>(record->visibleBelow)));
+  above->children.erase(above->children.begin() + record->position);
+  for (std::size_t i = record->position; i < above->children.size(); ++i)
     above->children[i]->position = static_cast<std::uint32_t>(i);
   // A node that loses its last child shows its own value again: checked
   // only if it showed checked.
   if (above->children.empty()) above->value = above->checkState == CheckState::Checked ? 1 : 0;
   d->nodes.begin(above != &d->root ? above : nullptr);
-  d->deleteBranch(node);
+  d->deleteBranch(record);
   d->recomputeUpwards(above);
   ChangeReport report = d->nodes.finish();
   if (changes != nullptr) *changes = std::move(report);

@@ -18,16 +18,16 @@ bool ChildrenShowOneRowEach(const NodeRecord* node) {
 
 }  // namespace
 
-void Tree::setExpanded(Node* handle, bool expanded) {
-  if (!d->contains(handle)) return;
-  NodeRecord* node = NodeRecord::of(handle);
-  if (node->expanded == expanded) return;
+void Tree::setExpanded(Node* node, bool expanded) {
+  if (!d->contains(node)) return;
+  NodeRecord* record = NodeRecord::of(node);
+  if (record->expanded == expanded) return;
   std::int64_t rows = 0;
-  for (const NodeRecord* child : node->children) rows += static_cast<std::int64_t>(RowsOf(child));
-  const std::int64_t delta = expanded ? rows : -static_cast<std::int64_t>(node->visibleBelow);
-  node->expanded = expanded;
-  node->visibleBelow = expanded ? static_cast<std::uint32_t>(rows) : 0;
-  d->addVisibleRows(node->up, delta);
+  for (const NodeRecord* child : record->children) rows += static_cast<std::int64_t>(RowsOf(child));
+  const std::int64_t delta = expanded ? rows : -static_cast<std::int64_t>(record->visibleBelow);
+  record->expanded = expanded;
+  record->visibleBelow = expanded ? static_cast<std::uint32_t>(rows) : 0;
+  d->addVisibleRows(record->up, delta);
 }
 
 std::size_t Tree::visibleRowCount() const { return d->root.visibleBelow; }
@@ -71,12 +71,12 @@ Node* Tree::nextVisible(const Node* node) const {
                                                : nullptr;
 }
 
-Node* Tree::previousVisible(const Node* handle) const {
-  if (!d->contains(handle) || handle == &d->root) return nullptr;
-  const NodeRecord* node = NodeRecord::of(handle);
-  if (node->position == 0) return node->parentRecord();
-  NodeRecord* previous = node->up->children[node->position - 1];
-  while (previous->expanded && previous->hasChildren()) previous = previous->children.back();
+Node* Tree::previousVisible(const Node* node) const {
+  if (!d->contains(node) || node == &d->root) return nullptr;
+  const NodeRecord* record = NodeRecord::of(node);
+  if (record->position == 0) return record->parentRecord();
+  NodeRecord* previous = record->up->children[record->position - 1];
+  while (previous->expanded && !previous->children.empty()) previous = previous->children.back();
   return previous;
 }
 
