@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fails on a test file that does not mirror its source file, on C++ code that
-# .clang-format would change, and on any finding of
+# Fails on a test file that does not mirror its source file, on an include
+# that the link graph does not allow, on C++ code that .clang-format would
+# change, and on any finding of
 # the checks in .clang-tidy in the project's own translation units and
 # headers. clang-tidy reads the compile commands of the build folder
 # (configured with the default preset when it is not there yet).
@@ -11,6 +12,7 @@ dir=${1:-build}
 tools/install-deps.sh clang-format-14 clang-tidy-14
 
 tools/check_test_layout.py
+tools/check_include_layers.py
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format-14 --dry-run -Werror "${sources[@]}"
