@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails on a test file that does not mirror its source file, on an include
-# that the link graph does not allow, on C++ code that .clang-format would
+# that the link graph does not allow, on a page of docs/ that names a file or
+# function the code does not have, on C++ code that .clang-format would
 # change, and on any finding of
 # the checks in .clang-tidy in the project's own translation units and
 # headers. clang-tidy reads the compile commands of the build folder
@@ -13,6 +14,7 @@ tools/install-deps.sh clang-format-14 clang-tidy-14
 
 tools/check_test_layout.py
 tools/check_include_layers.py
+tools/check_doc_references.py
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format-14 --dry-run -Werror "${sources[@]}"
