@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails on a test file that does not mirror its source file, on an include
 # that the link graph does not allow, on a page of docs/ that names a file or
-# function the code does not have, on C++ code that .clang-format would
-# change, and on any finding of
+# function the code does not have, on any finding of shellcheck in the shell
+# scripts or of pyflakes in the Python files, on C++ code that .clang-format
+# would change, and on any finding of
 # the checks in .clang-tidy in the project's own translation units and
 # headers. clang-tidy reads the compile commands of the build folder
 # (configured with the default preset when it is not there yet).
@@ -10,11 +11,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
-tools/install-deps.sh clang-format-14 clang-tidy-14
+tools/install-deps.sh clang-format-14 clang-tidy-14 shellcheck python3-pyflakes
 
 tools/check_test_layout.py
 tools/check_include_layers.py
 tools/check_doc_references.py
+
+mapfile -t scripts < <(git ls-files '*.sh' .ci/run)
+shellcheck "${scripts[@]}"
+mapfile -t pythons < <(git ls-files '*.py')
+pyflakes3 "${pythons[@]}"
+echo "shellcheck and pyflakes: ${#scripts[@]} shell scripts, ${#pythons[@]} Python files"
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format-14 --dry-run -Werror "${sources[@]}"

@@ -53,7 +53,8 @@ else
   pids+=($!)
 fi
 for _ in $(seq 50); do [ -s "$out/display" ] && xdpyinfo -display ":$(cat "$out/display")" >/dev/null 2>&1 && break; sleep 0.2; done
-export DISPLAY=":$(cat "$out/display")"
+DISPLAY=":$(cat "$out/display")"
+export DISPLAY
 openbox >"$out/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.2; done
