@@ -24,9 +24,9 @@ constexpr const char* ButtonClass = "BorBtn";
 
 }  // namespace
 
-void QtWindowSystem::RegisterDialogLibrary(std::span<const uint8_t> bytes) {
+void QtWindowSystem::RegisterDialogLibrary(std::span<const uint8_t> resources) {
   // Shared by every button the class makes, for as long as it is registered.
-  auto resources = std::make_shared<const ResourceFile>(bytes);
+  auto pictures = std::make_shared<const ResourceFile>(resources);
   RegisterDialogClass(GreyDialogClass, LibraryFaceColor);
   RegisterDialogClass(SteelDialogClass, LibrarySteelColor);
   RegisterControlClass(ShadeClass,
@@ -37,9 +37,9 @@ void QtWindowSystem::RegisterDialogLibrary(std::span<const uint8_t> bytes) {
                                        const std::function<void()>&) {
     return new LibraryStatic(style, text, parent);
   });
-  RegisterControlClass(ButtonClass, [resources](int id, DWORD style, const QString& text,
-                                                QWidget* parent, std::function<void()> notify) {
-    return new LibraryButton(id, style, text, *resources, parent, std::move(notify));
+  RegisterControlClass(ButtonClass, [pictures](int id, DWORD style, const QString& text,
+                                               QWidget* parent, std::function<void()> notify) {
+    return new LibraryButton(id, style, text, *pictures, parent, std::move(notify));
   });
 }
 
