@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "optiontree/opt_tree.h"
+#include "optiontree/opt_tree_accessible.h"
 
 void TOptTree::EvLButtonDown(UINT, const TPoint& point) {
   SetFocus();
@@ -54,10 +55,13 @@ int16_t TOptTree::HitTest(const TPoint& point, TOptNode*& node) const {
 // the hook runs before the repaint and sees the new selection.
 void TOptTree::Select(TOptNode* node) {
   if (node == nullptr) return;
+  const int previousLine = Accessible->SelectedItem();
   if (Selected != nullptr) InvalidateNode(Selected);
   Selected = node;
   InvalidateNode(node);
   SelectionChanged(node);
   UpdateWindow();
+  if (previousLine >= 0 && previousLine != node->LineIndex)
+    NotifyAccessible(AccessibleEvent::SelectionLeft, previousLine);
   NotifyAccessible(AccessibleEvent::SelectionChanged, node->LineIndex);
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr COLORREF Black = RGB(0, 0, 0);
 constexpr COLORREF Grey = RGB(128, 128, 128);
 constexpr COLORREF Cyan = RGB(0, 255, 255);
 
@@ -25,10 +24,14 @@ void DrawStroke(TDC& dc, const glyphs::Stroke& stroke, TPoint origin) {
   dc.LineTo(origin.x + stroke.To.x, origin.y + stroke.To.y);
 }
 
+// The outlines' colour: black on the classic window, and whatever keeps
+// them showing where the window is dark.
+COLORREF OutlineColour() { return GetSysColor(COLOR_WINDOWTEXT); }
+
 // An outlined square: a checked box adds both diagonals in the outline's
 // colour, a mixed one a grey inside.
 void PaintBox(TDC& dc, const TRect& box, int16_t kind, int16_t state) {
-  dc.SelectObject(TPen(kind == KindGreyed ? Grey : Black));
+  dc.SelectObject(TPen(kind == KindGreyed ? Grey : OutlineColour()));
   dc.SelectStockObject(NULL_BRUSH);
   dc.Rectangle(box);
   dc.RestoreBrush();
@@ -47,7 +50,7 @@ void PaintBox(TDC& dc, const TRect& box, int16_t kind, int16_t state) {
 // with a dot for a childless node.
 void PaintButton(TDC& dc, const TRect& button, bool hasChildren, bool expanded) {
   const TPoint origin{button.left, button.top};
-  dc.SelectObject(TPen(Black));
+  dc.SelectObject(TPen(OutlineColour()));
   if (!hasChildren)
     DrawPolyline(dc, glyphs::LeafOutline, origin);
   else if (expanded)

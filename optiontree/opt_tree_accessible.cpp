@@ -12,19 +12,22 @@ CheckMark MarkOf(int16_t state) {
   return CheckMark::Unchecked;
 }
 
+// A greyed box offers the toggle too, so that a reader reads the line as a
+// check box; the toggle then takes the path of a click on that box.
 uint8_t ActionsOf(const TOptNode& node) {
   uint8_t actions = ActionBit(AccessibleAction::Select);
-  if (node.Kind == KindActive) actions |= ActionBit(AccessibleAction::Toggle);
+  if (node.Kind != KindNoBox) actions |= ActionBit(AccessibleAction::Toggle);
   if (node.Children.Count() != 0)
     actions |=
         ActionBit(node.Expanded != 0 ? AccessibleAction::Collapse : AccessibleAction::Expand);
   return actions;
 }
 
-// The part of the line that a click on would do the action.
-int16_t PartFor(AccessibleAction action) {
+// The part of the line that a click on would do the action; a click on a
+// greyed box hits nothing.
+int16_t PartFor(AccessibleAction action, const TOptNode& node) {
   switch (action) {
-    case AccessibleAction::Toggle: return HitBox;
+    case AccessibleAction::Toggle: return node.Kind == KindActive ? HitBox : HitNothing;
     case AccessibleAction::Expand:
     case AccessibleAction::Collapse: return HitButton;
     case AccessibleAction::Select: break;
@@ -70,7 +73,7 @@ AccessibleItem TOptTreeAccessible::Item(int index) {
   item.SetSize = node.Parent != nullptr ? node.Parent->Children.Count() : Tree.Roots.Count();
   item.Checkable = node.Kind != KindNoBox;
   item.ReadOnly = node.Kind == KindGreyed;
-  item.Check = MarkOf(node.CheckState);
+  item.Check = item.Checkable ? MarkOf(node.CheckState) : CheckMark::Unchecked;
   item.Expandable = node.Children.Count() != 0;
   item.Expanded = item.Expandable && node.Expanded != 0;
   item.Selected = Tree.IsSelected(&node);
@@ -78,16 +81,46 @@ AccessibleItem TOptTreeAccessible::Item(int index) {
   return item;
 }
 
+// The selected node is a line only while every ancestor is expanded, and
+// then its line number is current; no walk over the lines, as a click asks.
+int TOptTreeAccessible::SelectedItem() {
+  const TOptNode* selected = Tree.GetSelected();
+  if (selected == nullptr) return -1;
+  for (const TOptNode* up = selected->Parent; up != nullptr; up = up->Parent)
+    if (up->Expanded == 0) return -1;
+  return selected->LineIndex < ItemCount() ? selected->LineIndex : -1;
+}
+
 TRect TOptTreeAccessible::ItemBounds(int index) {
   const Line* line = LineAt(index);
   TRect rect;
-  if (line != nullptr) Tree.LineRect(line->Node, rect);
+  if (line == nullptr) return rect;
+  Tree.LineRect(line->Node, rect);
+  TRect start;
+  if (line->Node->Kind == KindActive)
+    Tree.BoxRect(line->Node, start);
+  else
+    Tree.TextRect(line->Node, start);
+  rect.left = start.left;
   return rect;
 }
 
+// The line under the point from the line height alone, as a reader asks on
+// every click and the lines may be ten thousand.
+int TOptTreeAccessible::ItemAt(const TPoint& point) {
+  if (Tree.LineHeight <= 0 || point.y < 0) return -1;
+  const int64_t line = static_cast<int64_t>(Tree.TopLine) + point.y / Tree.LineHeight;
+  if (line >= ItemCount()) return -1;
+  const int index = static_cast<int>(line);
+  return ItemBounds(index).Contains(point) ? index : -1;
+}
+
+// Refused (false) when no click on the part would do it: a greyed box's
+// toggle takes the click's path all the same, which only takes the focus.
 bool TOptTreeAccessible::DoAction(int index, AccessibleAction action) {
   const Line* line = LineAt(index);
   if (line == nullptr || (ActionsOf(*line->Node) & ActionBit(action)) == 0) return false;
-  Tree.ClickOnPart(PartFor(action), line->Node);
-  return true;
+  const int16_t part = PartFor(action, *line->Node);
+  Tree.ClickOnPart(part, line->Node);
+  return part != HitNothing;
 }

@@ -18,7 +18,7 @@ enum class AccessibleRole : uint8_t {
 
 // What an item offers a reader to do, each the same as a click on its part.
 enum class AccessibleAction : uint8_t {
-  Toggle,    // the item's check box
+  Toggle,    // the item's check box; a box that cannot change refuses it
   Expand,    // open the item's branch
   Collapse,  // close the item's branch
   Select,    // make it the selected item
@@ -32,14 +32,14 @@ constexpr uint8_t ActionBit(AccessibleAction action) {
 enum class CheckMark : uint8_t { Unchecked, Checked, Mixed };
 
 struct AccessibleItem {
-  std::string Name;         // in the program's code page
-  std::string Description;  // in the program's code page
-  int Level = 1;            // 1 for a top-level item
-  int PositionInSet = 1;    // 1 for the first of its siblings
-  int SetSize = 1;          // the number of its siblings, itself included
-  bool Checkable = false;   // has a check box
-  bool ReadOnly = false;    // the box is there but cannot change
-  CheckMark Check = CheckMark::Unchecked;
+  std::string Name;                        // in the program's code page
+  std::string Description;                 // in the program's code page
+  int Level = 1;                           // 1 for a top-level item
+  int PositionInSet = 1;                   // 1 for the first of its siblings
+  int SetSize = 1;                         // the number of its siblings, itself included
+  bool Checkable = false;                  // has a check box
+  bool ReadOnly = false;                   // the box is there but cannot change
+  CheckMark Check = CheckMark::Unchecked;  // Unchecked for an item without a box
   bool Expandable = false;
   bool Expanded = false;
   bool Selected = false;
@@ -52,11 +52,18 @@ struct AccessibleItem {
 class AccessibleContent {
  public:
   virtual ~AccessibleContent() = default;
+  // What a reader calls the whole, in the program's code page.
+  virtual std::string Name() const = 0;
   virtual int ItemCount() = 0;
   // Index must lie in [0, ItemCount()).
   virtual AccessibleItem Item(int index) = 0;
-  // The item's rectangle in client coordinates; empty for an index out of range.
+  // The index of the selected item; -1 when none is selected or it is not among the items.
+  virtual int SelectedItem() = 0;
+  // The item's rectangle in client coordinates, from where a click on it
+  // acts to its right end; empty for an index out of range.
   virtual TRect ItemBounds(int index) = 0;
+  // The index of the item whose bounds hold the client point, or -1.
+  virtual int ItemAt(const TPoint& point) = 0;
   // Does what a click on the action's part does; false, doing nothing, for an
   // index out of range or an action the item does not offer.
   virtual bool DoAction(int index, AccessibleAction action) = 0;
@@ -66,6 +73,7 @@ class AccessibleContent {
 // backend after the window has done its own work.
 enum class AccessibleEvent : uint8_t {
   SelectionChanged,  // the item is now the selected one
+  SelectionLeft,     // the item was the selected one and is no longer
   StateChanged,      // the item's check state changed
   ExpandedChanged,   // the item's branch opened or closed
   ItemsChanged,      // items came or went; indices may mean other items now

@@ -16,7 +16,7 @@ bool TControl::Create() {
   WindowSystem& ws = TheWindowSystem();
   HWND parentWindow = Parent ? Parent->HWindow : nullptr;
   HWND control = parentWindow ? ws.GetDlgItem(parentWindow, Attr.Id) : nullptr;
-  if (!control) throw TXWindow("control " + std::to_string(Attr.Id));
+  if (!control) throw TXMissingControl(Attr.Id);
   HWindow = control;
   const TRect outer = ws.GetWindowRect(control);
   const TPoint origin = ws.ScreenToClient(parentWindow, {outer.left, outer.top});

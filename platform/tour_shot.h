@@ -32,4 +32,7 @@ struct TourShot {
   UINT Key = 0;
   // Only this control of the window (its id), enlarged so that its pixels show.
   std::optional<int> Control = std::nullopt;
+  // Taken in the colours of a dark desktop, as --desktop-colours takes a
+  // desktop's, instead of the classic ones.
+  bool DarkDesktop = false;
 };

@@ -4,8 +4,8 @@
 Every library reaches every header from the source root, so the compiler
 cannot tell a layer from the one above it; this check can. A file belongs
 to the targets that compile it; a header to the targets that compile the
-.cpp of its name beside it, or list it, or else to the one target that
-compiles the other .cpp files of its folder. A file of target T may include
+.cpp of its name beside it, or list it, or else to the targets that compile
+the other .cpp files of its folder. A file of target T may include
 a header of T, of a library T links, and of the libraries those link
 PUBLIC or INTERFACE, as CMake passes usage requirements on; and only a
 target that sees a Qt6:: library may include a Qt header.
@@ -91,7 +91,7 @@ def owners_of_headers(sources):
             continue
         beside = {target for path, targets in compiled_by.items()
                   if path.parent == header.parent and path.suffix == ".cpp" for target in targets}
-        if len(beside) == 1:
+        if beside:
             owners[header] = beside
     return compiled_by, owners
 

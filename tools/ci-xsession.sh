@@ -57,7 +57,12 @@ DISPLAY=":$(cat "$out/display")"
 export DISPLAY
 openbox >"$out/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.2; done
+# openbox announces itself before it takes new windows: a program started
+# at once went unmanaged in 14 of 100 starts.
+if ! /usr/bin/python3 tools/xsession_wm_ready.py --seconds 20; then
+  echo "X session FAILED (seed $seed): openbox did not start; its log: $out/openbox.log" >&2
+  exit 1
+fi
 
 # A small quarantine of freed blocks (256 MB by default), so that resident
 # memory shows what the program holds rather than how full the quarantine

@@ -1,5 +1,6 @@
 #include "platform/program_entry.h"
 
+#include "app/dialogs/dlg_test.h"
 #include "app/dialogs/dlg_test_tour.h"
 #include "resources/resource_ids.h"
 
@@ -45,6 +46,17 @@ const std::vector<TourShot>& ProgramTourShots() {
       {.Name = "description-group-box", .Command = CM_ASOPTIONTREE, .Control = -1},
       {.Name = "focused-ok-button", .Command = CM_ASOPTIONTREE, .Key = VK_TAB, .Control = IDOK},
       {.Name = "digits-zoomed", .TextSample = "0123456789 10000"},
+      // The characters that a poor rendering confuses, and the tree's bold labels.
+      {.Name = "look-alikes-zoomed", .TextSample = "il1I| 0O 5S 8B 2Z ij!?:; Utility"},
+      {.Name = "tree-labels-zoomed",
+       .Command = CM_ASOPTIONTREE,
+       .Prepare = ClickThroughTestDialog,
+       .Control = TDlgTest::TreeId},
+      // A test dialog in a dark desktop's colours.
+      {.Name = "as-option-tree-dark-desktop",
+       .Command = CM_ASOPTIONTREE,
+       .Prepare = ClickThroughTestDialog,
+       .DarkDesktop = true},
   };
   return shots;
 }

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/version/version_info.h"
+
 namespace {
 
 constexpr int PathBufferBytes = 256;
 constexpr int PathLimit = 255;
-// The size is a 16-bit count.
-constexpr DWORD MaxVersionBytes = 0xFFFF;
 constexpr UINT TranslationEntryBytes = 4;
 
 }  // namespace
@@ -24,8 +24,8 @@ ProjectRCVersion::ProjectRCVersion(const TModule* module, VersionOperations& ope
 
   DWORD handle = 0;
   const DWORD size = Operations.GetFileVersionInfoSize(path, &handle);
-  // Cutting a larger size to 16 bits would read a wrong part of the resource.
-  if (size == 0 || size > MaxVersionBytes) return;
+  // No version block needs more: a larger size is not the platform's.
+  if (size == 0 || size > MaxFileVersionInfoSize) return;
 
   auto data = std::make_unique<unsigned char[]>(size);
   if (!Operations.GetFileVersionInfo(path, handle, size, data.get())) return;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "fuzz/seeds/seed_set.h"
 #include "fuzz/support/byte_writer.h"
@@ -112,15 +113,20 @@ void AddDibSeeds(SeedSet& seeds, const ResourceFile& program) {
       })));
 }
 
+struct IconEntrySeed {
+  uint8_t Side;  // 0 for 256
+  uint16_t Id;
+};
+
 Bytes IconDirectory(uint16_t reserved, uint16_t type, uint16_t count,
-                    std::initializer_list<uint16_t> ids) {
+                    const std::vector<IconEntrySeed>& entries) {
   ByteWriter out;
   out.U16(reserved);
   out.U16(type);
   out.U16(count);
-  for (const uint16_t id : ids) {
-    out.U8(1);
-    out.U8(1);  // 1 x 1
+  for (const auto& [side, id] : entries) {
+    out.U8(side);
+    out.U8(side);
     out.U8(2);
     out.U8(0);
     out.U16(1);
@@ -138,13 +144,21 @@ void AddIconGroupSeeds(SeedSet& seeds, const ResourceFile& program) {
   for (auto& [name, bytes] : OriginalsOfType(program, RT_GROUP_ICON))
     add("program-group-" + name, std::move(bytes));
   add("empty", {});
-  add("both-icons", IconDirectory(0, 1, 2, {1, 2}));
+  add("both-icons", IconDirectory(0, 1, 2, {{1, 1}, {1, 2}}));
   add("no-entries", IconDirectory(0, 1, 0, {}));
-  add("reserved-set", IconDirectory(1, 1, 1, {1}));
-  add("cursor-directory", IconDirectory(0, 2, 1, {1}));
-  add("count-above-entries", IconDirectory(0, 1, 5, {1}));
-  add("names-missing-icon", IconDirectory(0, 1, 2, {1, 77}));
-  add("entry-cut", Prefix(IconDirectory(0, 1, 1, {1}), 6 + 9));
+  add("reserved-set", IconDirectory(1, 1, 1, {{1, 1}}));
+  add("cursor-directory", IconDirectory(0, 2, 1, {{1, 1}}));
+  add("count-above-entries", IconDirectory(0, 1, 5, {{1, 1}}));
+  add("names-missing-icon", IconDirectory(0, 1, 2, {{1, 1}, {1, 77}}));
+  add("entry-cut", Prefix(IconDirectory(0, 1, 1, {{1, 1}}), 6 + 9));
+  // Beside the group in the fuzz entry: icon 3 of the largest size a window
+  // system shows, 4 one pixel beyond it, 5 one below, 6 of 64 pixels.
+  add("largest-icon", IconDirectory(0, 1, 1, {{0, 3}}));
+  add("icon-beyond-largest", IconDirectory(0, 1, 1, {{1, 4}}));
+  add("largest-icon-named-500-times",
+      IconDirectory(0, 1, 500, std::vector<IconEntrySeed>(500, {0, 3})));
+  add("two-large-sizes", IconDirectory(0, 1, 2, {{0, 3}, {255, 5}}));
+  add("three-sizes-beyond-the-group-bound", IconDirectory(0, 1, 3, {{0, 3}, {255, 5}, {64, 6}}));
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 // present, texts without their terminator, sizes past the end and popups
 // nested deeper than any menu.
 
+#include <string>
+
 #include "fuzz/seeds/seed_set.h"
 #include "fuzz/support/byte_writer.h"
 #include "platform/control_styles.h"
+#include "platform/resources/dialog_template.h"
 #include "platform/resources/menu_template.h"
 #include "platform/resources/resource_file.h"
 
@@ -187,6 +190,23 @@ void AddDialogSeeds(SeedSet& seeds, const ResourceFile& program) {
     large.Utf16z("OK");
     large.U16(0);
     Add(seeds, target, k.Name, large.Data());
+  }
+
+  // The most controls a dialog may hold, and one more.
+  for (const int count : {MaxDialogControls, MaxDialogControls + 1}) {
+    ByteWriter many;
+    DialogHeader(many, WS_POPUP, static_cast<uint16_t>(count));
+    many.U16(0);
+    many.U16(0);
+    many.Utf16z("");
+    for (int i = 0; i < count; ++i) {
+      ItemHeader(many);
+      many.U16(0xFFFF);
+      many.U16(0x80);  // BUTTON
+      many.Utf16z("");
+      many.U16(0);
+    }
+    Add(seeds, target, "controls-" + std::to_string(count), many.Data());
   }
 
   ByteWriter marker;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "app/version/project_rc_version.h"
@@ -111,12 +113,22 @@ void CheckIconGroup(const ResourceFile& resources, const ResourceId& name) {
   if (!images) return;
   const std::optional<std::vector<IconGroupEntry>> entries =
       ParseIconGroup(resources.Find(RT_GROUP_ICON, name).value_or(FuzzInput{}));
-  FuzzExpect(entries && entries->size() == images->size(),
+  FuzzExpect(entries && entries->size() >= images->size(),
              "an icon group with images it does not name");
-  for (size_t i = 0; i < images->size(); ++i) {
-    const FuzzInput data = resources.Find(RT_ICON, (*entries)[i].IconId).value_or(FuzzInput{});
-    CheckImage((*images)[i], data.size(), true);
+  size_t largestData = 0;
+  for (const IconGroupEntry& entry : *entries)
+    largestData =
+        std::max(largestData, resources.Find(RT_ICON, entry.IconId).value_or(FuzzInput{}).size());
+  std::set<std::pair<int, int>> sizes;
+  int64_t pixels = 0;
+  for (const RgbaImage& image : *images) {
+    CheckImage(image, largestData, true);
+    FuzzExpect(image.Width <= MaxIconSide && image.Height <= MaxIconSide,
+               "an icon larger than window systems show");
+    FuzzExpect(sizes.insert({image.Width, image.Height}).second, "two icons of one size");
+    pixels += int64_t{image.Width} * image.Height;
   }
+  FuzzExpect(pixels <= MaxIconGroupPixels, "an icon group holding more than its bound");
 }
 
 void CheckImage(const std::optional<RgbaImage>& image, size_t dataBytes, bool maySeeThrough) {

@@ -19,7 +19,8 @@ bool LiesInside(const void* start, size_t length, std::span<const uint8_t> whole
 // Every id of the string block: missing, or a text that the block holds,
 // copied by LoadString into buffers of any size without overrunning them.
 void CheckStringBlock(const ResourceFile& resources, uint16_t block);
-// The group's images: all of them decoded, one per directory entry, or none.
+// The group's images: none, or at most one per directory entry and one per
+// size, each within the icon bound and all within the group's.
 void CheckIconGroup(const ResourceFile& resources, const ResourceId& name);
 // A decoded image has pixels for its whole size, and no more than the
 // data could describe; a bitmap's are opaque, an icon's opaque or clear.

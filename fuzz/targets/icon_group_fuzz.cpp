@@ -1,11 +1,15 @@
-// Icon groups: the bytes as the directory of a group that stands beside two
-// small icon images, so that the ids it names are looked up and decoded.
+// Icon groups: the bytes as the directory of a group that stands beside
+// icon images of every kind the bounds tell apart: two 1 x 1 ones, the
+// largest a window system shows, one just beyond it, one almost as large
+// and a small one. A directory may name any of them as often as it likes.
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
-#include "fuzz/support/byte_writer.h"
+#include "fuzz/support/icon_image_writer.h"
 #include "fuzz/support/reader_checks.h"
 #include "fuzz/support/res_writer.h"
 #include "platform/resources/icon_group.h"
@@ -16,20 +20,9 @@ constexpr uint16_t GroupName = 1001;
 constexpr size_t DirectoryHeaderBytes = 6;
 constexpr size_t EntryBytes = 14;
 
-// A 1 x 1 icon image: a header with twice the height, two colours, one row
-// of colour and one of mask.
-std::vector<uint8_t> TinyIconImage(uint8_t mask) {
-  ByteWriter out;
-  for (const uint32_t field : {40u, 1u, 2u}) out.U32(field);  // size, width, height
-  out.U16(1);
-  out.U16(1);                              // planes, bits per pixel
-  for (int i = 0; i < 6; ++i) out.U32(0);  // compression .. important colours
-  out.U32(0x000000);
-  out.U32(0xFFFFFF);  // palette
-  out.U32(0x80);      // the colour row
-  out.U32(mask);      // the mask row
-  return out.Data();
-}
+// The images beside the group, by id and side; id 2 is all clear.
+constexpr std::array<std::pair<uint16_t, int>, 6> IconImages = {
+    {{1, 1}, {2, 1}, {3, MaxIconSide}, {4, MaxIconSide + 1}, {5, MaxIconSide - 1}, {6, 64}}};
 
 }  // namespace
 
@@ -42,11 +35,17 @@ void FuzzIconGroup(FuzzInput data) {
       FuzzExpect(entry.Width >= 1 && entry.Width <= 256 && entry.Height >= 1 && entry.Height <= 256,
                  "an icon size outside 1 .. 256");
   }
-  static const std::vector<uint8_t> opaque = TinyIconImage(0x00);
-  static const std::vector<uint8_t> clear = TinyIconImage(0x80);
-  const std::array<ResRecord, 3> records = {{{RT_GROUP_ICON, GroupName, data},
-                                             {RT_ICON, uint16_t{1}, opaque},
-                                             {RT_ICON, uint16_t{2}, clear}}};
+  static const std::vector<std::vector<uint8_t>> images = [] {
+    std::vector<std::vector<uint8_t>> made;
+    made.reserve(IconImages.size());
+    for (const auto& [id, side] : IconImages)
+      made.push_back(SquareIconImage(side, 0xFF, id == 2 ? 0xFF : 0));
+    return made;
+  }();
+  std::vector<ResRecord> records = {{RT_GROUP_ICON, GroupName, data}};
+  records.reserve(1 + images.size());
+  for (size_t i = 0; i < images.size(); ++i)
+    records.push_back({RT_ICON, IconImages[i].first, images[i]});
   const std::vector<uint8_t> file = WriteResFile(records);
   CheckIconGroup(ResourceFile(file), GroupName);
 }

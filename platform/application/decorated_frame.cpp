@@ -41,6 +41,13 @@ bool TDecoratedFrame::PreProcessMsg(const MSG& msg) {
   return TFrameWindow::PreProcessMsg(msg);
 }
 
+std::vector<std::string> TDecoratedFrame::LoadResources() {
+  std::vector<std::string> missing = TFrameWindow::LoadResources();
+  if (TrackMenuSelection && !StringTableIntact(ResourcesOf(Module)))
+    missing.emplace_back("the menu hints (STRINGTABLE)");
+  return missing;
+}
+
 void TDecoratedFrame::LayOutChildren() {
   if (!HWindow) return;
   std::vector<DecorationSlot> slots;

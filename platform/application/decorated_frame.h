@@ -4,7 +4,8 @@
 // selection tracking on, the status bar shows a hint for the menu item
 // highlighted: the string whose id is the item's command id, loaded once the
 // menu is idle; popup titles, separators and breaks show an empty hint, and
-// closing the menu clears it.
+// closing the menu clears it. A damaged string table, which would leave the
+// hints empty, is told with the other parts the frame goes without.
 
 #include <optional>
 #include <vector>
@@ -35,6 +36,7 @@ class TDecoratedFrame : public TFrameWindow {
 
  protected:
   void LayOutChildren() override;
+  std::vector<std::string> LoadResources() override;
 
  private:
   struct Decoration {

@@ -88,10 +88,14 @@ LRESULT TFrameWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void TFrameWindow::SetupWindow() {
-  const std::vector<std::string> missing = {AttachMenu(), AttachIcon(), LoadAccelerators()};
+  const std::vector<std::string> missing = LoadResources();
   TWindow::SetupWindow();
   LayOutChildren();
   TellMissing(missing);
+}
+
+std::vector<std::string> TFrameWindow::LoadResources() {
+  return {AttachMenu(), AttachIcon(), LoadAccelerators()};
 }
 
 std::string TFrameWindow::AttachMenu() {

@@ -51,6 +51,9 @@ class TFrameWindow : public TWindow {
  protected:
   // Places the child windows in the client area: the client window fills it.
   virtual void LayOutChildren();
+  // Loads what the frame takes from its resources (menu, icon, accelerators)
+  // and returns each part it could not, as the user is told it.
+  virtual std::vector<std::string> LoadResources();
   void PlaceChild(TWindow& child, const TRect& rect);
 
   TWindow* ClientWnd;

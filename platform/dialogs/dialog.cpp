@@ -67,9 +67,20 @@ bool TDialog::Create() {
     throw TXWindow("dialog " + NameOf(TemplateName) + " (no such template, or a damaged one)");
   CreateWindowFrom(*dialog, *base);
   CreateControls(*dialog, *base);
-  SetupWindow();
+  SetupWithTemplatesControls();
   if (!RunningModal && (dialog->Style & WS_VISIBLE)) ShowWindow(SW_SHOWNORMAL);
   return true;
+}
+
+// A control that the dialog's object needs and its template lacks means
+// the template is damaged (or not this dialog's): the message says which.
+void TDialog::SetupWithTemplatesControls() {
+  try {
+    SetupWindow();
+  } catch (const TXMissingControl& missing) {
+    throw TXWindow("control " + std::to_string(missing.Id) + ": the dialog template " +
+                   NameOf(TemplateName) + " has no such control, so it is damaged");
+  }
 }
 
 // The template's position is relative to the owner's client area; the window

@@ -65,6 +65,7 @@ class TDialog : public TWindow {
   LRESULT EvClose(WPARAM, LPARAM);
   void CreateWindowFrom(const DialogTemplate& dialog, TSize base);
   void CreateControls(const DialogTemplate& dialog, TSize base);
+  void SetupWithTemplatesControls();
   bool ComesFromThisDialog(LPARAM sender) const;
 
   ResourceId TemplateName;

@@ -60,6 +60,7 @@ std::optional<DialogTemplate> ParseDialogTemplate(std::span<const uint8_t> data)
   if (dialog.Style == ExtendedSignature) return std::nullopt;
   dialog.ExStyle = reader.U32();
   const uint16_t itemCount = reader.U16();
+  if (itemCount > MaxDialogControls) return std::nullopt;
   dialog.X = reader.I16();
   dialog.Y = reader.I16();
   dialog.Width = reader.I16();

@@ -46,8 +46,14 @@ struct DialogTemplate {
   std::vector<DialogItemTemplate> Items;
 };
 
-// nullopt for an extended template, for fewer items than the header counts,
-// or for data that ends early.
+// A classic dialog has a few dozen controls; Qt paints a window's children
+// recursively, one level of its stack per sibling, and overflows the stack
+// long before the 65,535 a template can count. A template with more
+// controls than this is damaged.
+constexpr int MaxDialogControls = 1024;
+
+// nullopt for an extended template, for more controls than MaxDialogControls
+// or fewer than the header counts, or for data that ends early.
 std::optional<DialogTemplate> ParseDialogTemplate(std::span<const uint8_t> data);
 // By number, or by name without regard to case ("dlgtest" finds DLGTEST).
 std::optional<DialogTemplate> LoadDialogTemplate(const ResourceFile& resources,

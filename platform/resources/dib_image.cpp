@@ -56,7 +56,8 @@ std::optional<DibHeader> ReadHeader(ByteReader& reader) {
   reader.Skip(headerSize - (reader.Offset() - start));
   const bool widthValid = width > 0 && width <= MaxImageSide;
   const bool heightValid = height != 0 && height >= -MaxImageSide && height <= MaxImageSide;
-  if (!widthValid || !heightValid || compression != UncompressedRgb ||
+  const bool areaValid = int64_t{width} * std::abs(int64_t{height}) <= MaxImagePixels;
+  if (!widthValid || !heightValid || !areaValid || compression != UncompressedRgb ||
       !SupportedBitCount(header.BitCount))
     return std::nullopt;
   header.Width = width;
@@ -121,6 +122,7 @@ std::optional<RgbaImage> DecodeIconImage(std::span<const uint8_t> data) {
   const std::optional<DibHeader> header = ReadHeader(reader);
   if (!header || header->TopDown || header->Height % 2 != 0) return std::nullopt;
   const int height = header->Height / 2;
+  if (header->Width > MaxIconSide || height > MaxIconSide) return std::nullopt;
   std::optional<std::vector<Rgba>> colors =
       ReadRows(reader, header->Width, height, false, header->BitCount, header->Palette);
   const std::vector<Rgba> maskPalette = {MakeRgba(0, 0, 0), TransparentPixel};

@@ -24,7 +24,14 @@ struct IconGroupEntry {
 // entries than it holds.
 std::optional<std::vector<IconGroupEntry>> ParseIconGroup(std::span<const uint8_t> data);
 
-// Every image of the group, decoded, in directory order; nullopt when the
-// directory or any of its images is missing or damaged.
+// What a group's images may hold: twice a 256 x 256 image, room for one
+// image of every size a window system shows an icon at; 512 KiB decoded.
+constexpr int64_t MaxIconGroupPixels = int64_t{2} * MaxIconSide * MaxIconSide;
+
+// The images a window system uses, in directory order: one per size, of the
+// entries of that size the one with the most bits per pixel (the first of
+// equals), each decoded once however many entries name it. nullopt when the
+// directory or one of these images is missing or damaged, or when they hold
+// more than MaxIconGroupPixels.
 std::optional<std::vector<RgbaImage>> LoadIconGroup(const ResourceFile& resources,
                                                     const ResourceId& name);

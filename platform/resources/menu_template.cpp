@@ -5,9 +5,6 @@
 
 namespace {
 
-// Far deeper than any real menu; keeps crafted data from exhausting the stack.
-constexpr int MaxPopupDepth = 16;
-
 bool ReadLevel(ByteReader& reader, int depth, std::vector<MenuItemTemplate>& items) {
   if (depth > MaxPopupDepth) return false;
   for (;;) {

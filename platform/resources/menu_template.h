@@ -11,9 +11,13 @@
 #include "platform/menu.h"
 #include "platform/resources/resource_file.h"
 
+// Popups nest at most this deep below the bar: far deeper than any real
+// menu, and it keeps crafted data from exhausting the stack.
+constexpr int MaxPopupDepth = 16;
+
 // The items of the menu bar; nullopt for an unknown template version, a
-// level without its MF_END item, popups nested implausibly deep, or data
-// that ends early.
+// level without its MF_END item, popups nested deeper than MaxPopupDepth,
+// or data that ends early.
 std::optional<std::vector<MenuItemTemplate>> ParseMenuTemplate(std::span<const uint8_t> data);
 std::optional<std::vector<MenuItemTemplate>> LoadMenuTemplate(const ResourceFile& resources,
                                                               const ResourceId& name);

@@ -36,6 +36,15 @@ std::optional<std::string> LoadStringResource(const ResourceFile& resources, uin
   return Utf16ToCp1252(units);
 }
 
+bool StringTableIntact(const ResourceFile& resources) {
+  return std::ranges::all_of(resources.Entries(), [](const ResourceEntry& entry) {
+    if (entry.Type != ResourceId(RT_STRING)) return true;
+    ByteReader reader(entry.Data);
+    for (uint16_t slot = 0; slot < StringsPerBlock; ++slot) reader.Skip(size_t{reader.U16()} * 2);
+    return reader.Ok();
+  });
+}
+
 int LoadString(const ResourceFile& resources, UINT id, char* buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
   const std::optional<std::string> text =

@@ -13,6 +13,9 @@
 // block is damaged.
 std::optional<std::string> LoadStringResource(const ResourceFile& resources, uint16_t id);
 
+// True when every string block holds its 16 strings within its bytes.
+bool StringTableIntact(const ResourceFile& resources);
+
 // Copies at most size - 1 characters of the string and a terminating zero
 // into buffer; returns the number of characters copied, 0 when the string is
 // missing (the buffer then holds the empty string) or size is not positive.

@@ -58,8 +58,9 @@ std::optional<std::vector<VersionBlock>> ReadChildBlocks(VersionTree tree,
                                                          const VersionBlock& parent) {
   std::vector<VersionBlock> children;
   // Every block holds at least its header and its key's terminator, so each
-  // step moves on.
-  for (size_t offset = parent.ChildrenOffset; offset < parent.End;) {
+  // step moves on. Fewer bytes than the alignment after the value or the
+  // last child are padding, not a block.
+  for (size_t offset = parent.ChildrenOffset; offset + Alignment <= parent.End;) {
     std::optional<VersionBlock> child = ReadVersionBlock(tree, offset, parent.End);
     if (!child) return std::nullopt;
     offset = Aligned(child->End);

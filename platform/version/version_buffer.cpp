@@ -7,6 +7,7 @@
 
 #include "platform/code_page_1252.h"
 #include "platform/resources/byte_reader.h"
+#include "platform/version/version_info.h"
 
 namespace {
 
@@ -17,9 +18,12 @@ constexpr size_t MaxTreeBytes = 0xFFFF;
 
 using BlockVisitor = std::function<void(const VersionBlock&)>;
 
-size_t TextAreaBytes(size_t treeBytes) { return treeBytes / 2 + 1; }
+constexpr size_t TextAreaBytes(size_t treeBytes) { return treeBytes / 2 + 1; }
 
-size_t BufferBytes(size_t treeBytes) { return HeaderBytes + treeBytes + TextAreaBytes(treeBytes); }
+constexpr size_t BufferBytes(size_t treeBytes) {
+  return HeaderBytes + treeBytes + TextAreaBytes(treeBytes);
+}
+static_assert(BufferBytes(MaxTreeBytes) == MaxFileVersionInfoSize);
 
 // The block and every block below it, parents first. False when one is
 // malformed or nested too deep; a block is visited only once its children

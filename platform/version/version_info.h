@@ -8,6 +8,10 @@
 
 #include "platform/win_types.h"
 
+// The most GetFileVersionInfoSize reports: the buffer for the largest tree a
+// version block can hold (its length is a WORD), with a copy of its texts.
+constexpr DWORD MaxFileVersionInfoSize = 0x1800B;
+
 // The bytes to allocate for GetFileVersionInfo; 0 when the file cannot be
 // read or holds no well-formed version block. The handle is set to 0.
 DWORD GetFileVersionInfoSize(const char* path, DWORD* handle);

@@ -1,9 +1,12 @@
 // The program's command line as a user meets it: usage and version, mistakes,
-// no display, a tour folder that cannot be had, and a quiet tour.
+// no display, a tour folder that cannot be had, a quiet tour, and output
+// that cannot be written.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -41,8 +44,11 @@ TEST_P(CommandLineOptionTest, PrintsItsAnswerAndExitsWithItsCode) {
 INSTANTIATE_TEST_SUITE_P(
     Options, CommandLineOptionTest,
     testing::Values(
-        OptionCase{
-            "Help", {"--help"}, 0, "usage: zorvex [--tour FOLDER] [--help] [--version]\n", ""},
+        OptionCase{"Help",
+                   {"--help"},
+                   0,
+                   "usage: zorvex [--tour FOLDER] [--desktop-colours] [--help] [--version]\n",
+                   ""},
         OptionCase{"Version", {"--version"}, 0, "zorvex Version 1.0\n", ""},
         OptionCase{"HelpWinsOverTheRest", {"--tour", "x", "--help"}, 0, "usage: zorvex", ""},
         OptionCase{"UnknownOption", {"--colour"}, 2, "", "zorvex: unknown option '--colour'\n"},
@@ -69,7 +75,7 @@ TEST(CommandLineTest, WithoutADisplayTheProgramSaysWhatToDoInOneSentence) {
   EXPECT_NE(none.Err.find("set DISPLAY"), std::string::npos);
   EXPECT_NE(none.Err.find("--tour FOLDER"), std::string::npos);
 
-  const ProgramRun dead = RunProgram({}, {"DISPLAY=:4711"});
+  const ProgramRun dead = RunProgram({}, {.Environment = {"DISPLAY=:4711"}});
   ASSERT_TRUE(dead.Exited) << "aborted";
   EXPECT_EQ(dead.ExitCode, 1);
   EXPECT_EQ(std::ranges::count(dead.Err, '\n'), 1) << dead.Err;
@@ -97,6 +103,51 @@ TEST(CommandLineTest, ATourRunsQuietlyInABareEnvironment) {
   EXPECT_EQ(run.Err, "");
   EXPECT_TRUE(run.Out.starts_with("Tour of the program: ")) << run.Out;
   EXPECT_NE(run.Out.find(" pictures in " + folder + "\n"), std::string::npos) << run.Out;
+}
+
+// What the program prints is part of its work: output it cannot write fails the run.
+TEST(CommandLineTest, OutputThatCannotBeWrittenFailsTheRun) {
+  const std::string tour = NewFolder() + "/tour";
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--help"}, {"--version"}, {"--tour", tour}}) {
+    const ProgramRun run = RunProgram(arguments, {.OutputFile = "/dev/full"});
+    ASSERT_TRUE(run.Exited) << arguments[0];
+    EXPECT_EQ(run.ExitCode, 1) << arguments[0];
+    EXPECT_EQ(run.Err, "zorvex: cannot write the output: No space left on device\n")
+        << arguments[0];
+  }
+}
+
+// The tour into a file system of its own, too small for all its pictures
+// (mounted in a user and mount namespace of the run's own): the pictures that
+// fit are whole, the rest leave no file, and the first failure is named once.
+TEST(CommandLineTest, ATourOntoAFullDiskNamesTheFirstFailureAndFails) {
+  const std::string folder = NewFolder() + "/tour";
+  std::filesystem::create_directory(folder);
+  const char* const script =
+      "mount -t tmpfs -o size=48k tour \"$2\" || exit 77\n"
+      "\"$0\" \"$@\"; code=$?\n"
+      "echo \"on disk: $(ls \"$2\" | wc -l), empty: $(find \"$2\" -empty -type f | wc -l)\" >&2\n"
+      "exit $code\n";
+  const ProgramRun run =
+      RunProgram({"--tour", folder}, {.Launcher = {"/usr/bin/unshare", "--user", "--map-root-user",
+                                                   "--mount", "/bin/sh", "-c", script}});
+  if (run.ExitCode == 77 || run.Err.starts_with("unshare:"))
+    GTEST_SKIP() << "no file system of the test's own: " << run.Err;
+  ASSERT_TRUE(run.Exited);
+  EXPECT_EQ(run.ExitCode, 1);
+  int saved = 0;
+  int shots = 0;
+  ASSERT_EQ(std::sscanf(run.Out.c_str(), "Tour of the program: %d of %d", &saved, &shots), 2)
+      << run.Out;
+  EXPECT_GT(saved, 0);
+  EXPECT_LT(saved, shots);
+  const std::string failure = "Tour: cannot write " + folder + "/";
+  EXPECT_TRUE(run.Err.starts_with(failure)) << run.Err;
+  EXPECT_EQ(std::ranges::count(run.Err, '\n'), 2) << run.Err;
+  EXPECT_NE(run.Err.find("No space left on device"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("\non disk: " + std::to_string(saved) + ", empty: 0\n"), std::string::npos)
+      << run.Err;
 }
 
 }  // namespace

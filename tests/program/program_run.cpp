@@ -35,18 +35,18 @@ std::string NewFolder() {
   return pattern;
 }
 
-ProgramRun RunProgram(const std::vector<std::string>& arguments,
-                      const std::vector<std::string>& environment) {
+ProgramRun RunProgram(const std::vector<std::string>& arguments, const RunOptions& options) {
   const std::string folder = NewFolder();
-  const std::string outPath = folder + "/out";
+  const std::string outPath = options.OutputFile.empty() ? folder + "/out" : options.OutputFile;
   const std::string errPath = folder + "/err";
-  std::vector<std::string> argv{PROGRAM_PATH};
+  std::vector<std::string> argv = options.Launcher;
+  argv.emplace_back(PROGRAM_PATH);
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<std::string> envp{"PATH=/usr/bin:/bin", "HOME=" + folder};
   // A sanitized build's program reports as the tests do.
   for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
     if (const char* value = std::getenv(name)) envp.push_back(std::string(name) + "=" + value);
-  envp.insert(envp.end(), environment.begin(), environment.end());
+  envp.insert(envp.end(), options.Environment.begin(), options.Environment.end());
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -56,14 +56,14 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments,
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t child = 0;
-  const int failed = posix_spawn(&child, PROGRAM_PATH, &actions, nullptr, Pointers(argv).data(),
-                                 Pointers(envp).data());
+  const int failed = posix_spawn(&child, argv.front().c_str(), &actions, nullptr,
+                                 Pointers(argv).data(), Pointers(envp).data());
   posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) throw std::runtime_error("cannot start " PROGRAM_PATH);
+  if (failed != 0) throw std::runtime_error("cannot start " + argv.front());
   int status = 0;
   waitpid(child, &status, 0);
   return {.Exited = WIFEXITED(status),
           .ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-          .Out = Contents(outPath),
+          .Out = options.OutputFile.empty() ? Contents(outPath) : "",
           .Err = Contents(errPath)};
 }

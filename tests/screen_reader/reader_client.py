@@ -1,26 +1,42 @@
 #!/usr/bin/python3
-"""A screen reader's view of the program: finds the program by its process id,
-opens "As Option Tree" through the menu item's action, reads the dialog's
-tree line by line, toggles the first line through its "toggle" action and
-reads the lines and the description text again. Prints what it read and
-exits non-zero when something is not as the dialog shows it."""
+"""A screen reader's view of the program: finds the program by its process id
+and opens three dialogs through their menu items' actions. In "As Option
+Tree" it reads the tree line by line, clicks at the left edge of two lines'
+extents as a reader's review does and follows the focus and selection events,
+toggles the greyed line and the first line through their "toggle" actions
+and reads the lines and the description text again. In "As Tree View" it
+reads lines without boxes and clicks one; in "10000 Items Tree View" it
+expands the first group and reads which lines show. Prints what it read and
+exits non-zero when something is not as the dialogs show it."""
 
 import sys
 import time
 
 import dbus
 import pyatspi
+from gi.repository import GLib
 
 # Answers from another process arrive over the bus; nothing here sleeps for a
 # result, it asks again until the answer is there or the deadline has passed.
 DEADLINE_SECONDS = 30
 
+# The focus and selection events of the tree and its lines, as they arrive.
+HEARD = []
+
+
+def hear(event):
+    kind = event.type.split(":")[-1]
+    if event.source.getRole() in (pyatspi.ROLE_TREE, pyatspi.ROLE_TABLE_CELL):
+        HEARD.append(f"{kind} {event.source.name} {event.detail1}")
+
 
 def until(what, find):
     end = time.monotonic() + DEADLINE_SECONDS
     while time.monotonic() < end:
+        while GLib.MainContext.default().iteration(False):
+            pass
         found = find()
-        if found is not None:
+        if found is not None and found is not False:
             return found
         time.sleep(0.05)
     sys.exit(f"gave up waiting for {what}")
@@ -89,16 +105,23 @@ STATE_WORDS = [
     (pyatspi.STATE_EXPANDED, "expanded"),
     (pyatspi.STATE_COLLAPSED, "collapsed"),
     (pyatspi.STATE_SELECTED, "selected"),
+    (pyatspi.STATE_FOCUSED, "focused"),
 ]
 
 
+def actions_of(line):
+    action = line.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
 def read_line(line):
+    """A line as a reader reads it; a line that can be toggled has a check
+    box, which is checked, mixed or not checked."""
     states = line.getState()
     words = [word for state, word in STATE_WORDS if states.contains(state)]
-    if not states.contains(pyatspi.STATE_CHECKED) and not states.contains(pyatspi.STATE_INDETERMINATE):
+    actions = actions_of(line)
+    if "toggle" in actions and not {"checked", "mixed"} & set(words):
         words.insert(0, "not checked")
-    action = line.queryAction()
-    actions = [action.getName(i) for i in range(action.nActions)]
     return f"{line.name} ({', '.join(words)}) [{', '.join(actions)}] {line.description}"
 
 
@@ -111,58 +134,175 @@ def expect(what, got, wanted):
         sys.exit(f"{what}: read {got!r}, expected {wanted!r}")
 
 
-# The first five lines of "As Option Tree" as the dialog shows them, and
-# after "toggle" on the first: every active box below it clears, the grey
-# one stays checked and keeps the group mixed.
+def show(title, lines):
+    print(title)
+    print("\n".join("  " + line for line in lines))
+
+
+def open_dialog(pid, app, frame, item, title):
+    press_without_waiting(pid, until(f"the menu item {item}", lambda: first(frame, "menu item", item)))
+    dialog = until(f"the dialog {title}", lambda: first(app, "dialog", title))
+    tree = until("the option tree", lambda: first(dialog, "tree"))
+    print(f"{dialog.getRoleName()} '{dialog.name}', {tree.getRoleName()} '{tree.name}' of "
+          f"{tree.childCount} lines")
+    expect("the tree's name", tree.name, "Options")
+    return dialog, tree
+
+
+def close(app, dialog):
+    ok = first(dialog, "push button", "OK").queryAction()
+    ok.doAction(0)
+    until("the dialog to close", lambda: first(app, "dialog") is None)
+
+
+def click_at_left_edge(line):
+    """Where a reader's review clicks on a line: the left edge of its extents."""
+    box = line.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    HEARD.clear()
+    pyatspi.Registry.generateMouseEvent(box.x + 1, box.y + box.height // 2, pyatspi.MOUSE_B1C)
+
+
+def heard(what, wanted):
+    """Waits for the events the click caused, the last of them wanted last."""
+    until(what, lambda: len(HEARD) >= len(wanted))
+    expect(what, HEARD, wanted)
+
+
+def toggle(line):
+    line.queryAction().doAction(actions_of(line).index("toggle"))
+
+
+def places(tree):
+    """Each line's row in the tree's table, and the table's rows."""
+    table = tree.queryTable()
+    return [table.getRowAtIndex(i) for i in range(tree.childCount)], table.nRows
+
+
+# The first five lines of "As Option Tree" as the dialog shows them; the
+# greyed line reads as a check box that cannot change.
 BEFORE = [
     "Software Products (mixed, expanded) [toggle, collapse, select] "
-    "All software products available are listed here",
+    "level 1, 1 of 1. All software products available are listed here",
     "Gridwell Calc for Windows (not checked) [toggle, select] "
-    "Spreadsheet program with built-in charts",
-    "Penmark Writer (checked) [toggle, select] Word Processor with mail merge",
-    "Quillon Compiler (checked, cannot change) [select] "
-    "Compiler with the very latest language features",
+    "level 2, 1 of 5. Spreadsheet program with built-in charts",
+    "Penmark Writer (checked) [toggle, select] level 2, 2 of 5. Word Processor with mail merge",
+    "Quillon Compiler (checked, cannot change) [toggle, select] "
+    "level 2, 3 of 5. Compiler with the very latest language features",
     "Choose One Utility (mixed, collapsed) [toggle, expand, select] "
-    "You can choose one of the utilities listed below",
+    "level 2, 4 of 5. You can choose one of the utilities listed below",
 ]
-AFTER = [
-    "Software Products (mixed, expanded, selected) [toggle, collapse, select] "
-    "All software products available are listed here",
+# After the click on Gridwell's left edge, which toggles its box, the click on
+# Quillon's, which selects it, and "toggle" on the greyed Quillon, refused.
+AFTER_CLICKS = [
+    BEFORE[0],
+    "Gridwell Calc for Windows (checked) [toggle, select] "
+    "level 2, 1 of 5. Spreadsheet program with built-in charts",
+    BEFORE[2],
+    "Quillon Compiler (checked, cannot change, selected, focused) [toggle, select] "
+    "level 2, 3 of 5. Compiler with the very latest language features",
+    BEFORE[4],
+]
+# After "toggle" on the first line: every active box below it clears, the grey
+# one stays checked and keeps the group mixed.
+AFTER_TOGGLE = [
+    "Software Products (mixed, expanded, selected, focused) [toggle, collapse, select] "
+    "level 1, 1 of 1. All software products available are listed here",
     BEFORE[1],
-    "Penmark Writer (not checked) [toggle, select] Word Processor with mail merge",
+    "Penmark Writer (not checked) [toggle, select] level 2, 2 of 5. Word Processor with mail merge",
     BEFORE[3],
     "Choose One Utility (not checked, collapsed) [toggle, expand, select] "
-    "You can choose one of the utilities listed below",
+    "level 2, 4 of 5. You can choose one of the utilities listed below",
 ]
+
+
+def option_tree(pid, app, frame):
+    dialog, tree = open_dialog(pid, app, frame, "As Option Tree", "Test1 - Option Tree")
+    description = first(dialog, "label", "")
+    before = read_tree(tree, 5)
+    show("Before:", before)
+    expect("the lines", tree.childCount, 6)
+    expect("the first five lines", before, BEFORE)
+    expect("the rows of the tree's table", places(tree), ([0, 1, 2, 3, 4, 5], 6))
+
+    # The first click into the tree focuses the tree, then the selected line.
+    click_at_left_edge(tree.getChildAtIndex(1))
+    heard("the events of a click into the tree",
+          ["focused Options 1", "selected Gridwell Calc for Windows 1", "focused Options 0",
+           "focused Gridwell Calc for Windows 1"])
+    until("Gridwell's box toggled", lambda: tree.getChildAtIndex(1).getState().contains(
+        pyatspi.STATE_CHECKED))
+    # A greyed line's extents start at its label: the click selects it.
+    click_at_left_edge(tree.getChildAtIndex(3))
+    heard("the events of the selection moving",
+          ["selected Gridwell Calc for Windows 0", "selected Quillon Compiler 1",
+           "focused Gridwell Calc for Windows 0", "focused Quillon Compiler 1"])
+    toggle(tree.getChildAtIndex(3))
+    after_clicks = read_tree(tree, 5)
+    show("After a click at the left edge of 'Gridwell Calc for Windows' and of 'Quillon "
+         "Compiler', and 'toggle' on 'Quillon Compiler':", after_clicks)
+    expect("the lines after the clicks", after_clicks, AFTER_CLICKS)
+
+    toggle(tree.getChildAtIndex(0))
+    after = read_tree(tree, 5)
+    show("After toggling 'Software Products':", after)
+    print(f"Description text: '{description.name}'")
+    expect("the first five lines after the toggle", after, AFTER_TOGGLE)
+    expect("the description text", description.name,
+           "All software products available are listed here")
+    close(app, dialog)
+
+
+TREE_VIEW = [
+    "Software Products (expanded) [collapse, select] "
+    "level 1, 1 of 1. All software products available are listed here",
+    "Gridwell Calc for Windows () [select] level 2, 1 of 5. Spreadsheet program with built-in charts",
+    "Penmark Writer () [select] level 2, 2 of 5. Word Processor with mail merge",
+    "Quillon Compiler () [select] level 2, 3 of 5. Compiler with the very latest language features",
+    "Choose One Utility (collapsed) [expand, select] "
+    "level 2, 4 of 5. You can choose one of the utilities listed below",
+]
+
+
+def tree_view(pid, app, frame):
+    dialog, tree = open_dialog(pid, app, frame, "As Tree View", "Test3 - Tree View")
+    lines = read_tree(tree, 5)
+    show("Lines without boxes:", lines)
+    expect("the lines without boxes", lines, TREE_VIEW)
+    # A box-less line's extents start at its label.
+    click_at_left_edge(tree.getChildAtIndex(2))
+    until("Penmark Writer selected", lambda: tree.getChildAtIndex(2).getState().contains(
+        pyatspi.STATE_SELECTED))
+    close(app, dialog)
+
+
+def capacity_tree_view(pid, app, frame):
+    dialog, tree = open_dialog(pid, app, frame, "10000 Items Tree View", "Test3 - Tree View")
+    group = tree.getChildAtIndex(0).queryAction()
+    group.doAction(actions_of(tree.getChildAtIndex(0)).index("expand"))
+    until("the first group's thousand lines", lambda: tree.childCount == 1010)
+    showing = [tree.getChildAtIndex(i).getState().contains(pyatspi.STATE_SHOWING)
+               for i in range(tree.childCount)]
+    count = showing.count(True)
+    print(f"Of {tree.childCount} lines, {count} show: the first {showing.index(False)}")
+    if not 0 < count < 100 or showing != [True] * count + [False] * (len(showing) - count):
+        sys.exit(f"the lines that show are not those at the top: {showing}")
+    checked = [i for i in range(tree.childCount)
+               if any(tree.getChildAtIndex(i).getState().contains(state)
+                      for state in (pyatspi.STATE_CHECKED, pyatspi.STATE_INDETERMINATE))]
+    expect("the lines without boxes that report a check state", checked, [])
+    close(app, dialog)
 
 
 def main():
     pid = int(sys.argv[1])
+    for kind in ("focused", "selected"):
+        pyatspi.Registry.registerEventListener(hear, f"object:state-changed:{kind}")
     app = until("the program on the bus", lambda: program(pid))
     frame = until("the main frame", lambda: first(app, "frame"))
     expect("the frame's name", frame.name, "Option Tree Test")
-    press_without_waiting(pid, until("the menu item", lambda: first(frame, "menu item", "As Option Tree")))
-    dialog = until("the dialog", lambda: first(app, "dialog", "Test1 - Option Tree"))
-    tree = until("the option tree", lambda: first(dialog, "tree"))
-    description = first(dialog, "label", "")
-
-    print(f"{dialog.getRoleName()} '{dialog.name}', {tree.getRoleName()} of {tree.childCount} lines")
-    before = read_tree(tree, 5)
-    print("Before:")
-    print("\n".join("  " + line for line in before))
-    expect("the lines", tree.childCount, 6)
-    expect("the first five lines", before, BEFORE)
-
-    first_line = tree.getChildAtIndex(0).queryAction()
-    names = [first_line.getName(i) for i in range(first_line.nActions)]
-    first_line.doAction(names.index("toggle"))
-
-    after = read_tree(tree, 5)
-    print("After toggling 'Software Products':")
-    print("\n".join("  " + line for line in after))
-    print(f"Description text: '{description.name}'")
-    expect("the first five lines after the toggle", after, AFTER)
-    expect("the description text", description.name, "All software products available are listed here")
+    option_tree(pid, app, frame)
+    tree_view(pid, app, frame)
+    capacity_tree_view(pid, app, frame)
 
 
 if __name__ == "__main__":

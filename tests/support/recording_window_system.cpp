@@ -529,6 +529,7 @@ namespace {
 const char* EventName(AccessibleEvent event) {
   switch (event) {
     case AccessibleEvent::SelectionChanged: return "SelectionChanged";
+    case AccessibleEvent::SelectionLeft: return "SelectionLeft";
     case AccessibleEvent::StateChanged: return "StateChanged";
     case AccessibleEvent::ExpandedChanged: return "ExpandedChanged";
     case AccessibleEvent::ItemsChanged: return "ItemsChanged";

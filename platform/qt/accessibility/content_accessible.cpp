@@ -4,12 +4,26 @@
 
 #include "platform/qt/accessibility/item_accessible.h"
 #include "platform/qt/accessibility/window_accessibility.h"
+#include "platform/qt/painting/cp1252_text.h"
+#include "platform/qt/windows/frame_window_widget.h"
 
 ContentAccessible::ContentAccessible(QWidget* window, QAccessible::Role role)
     : QAccessibleWidget(window, role) {}
 
 ContentAccessible::~ContentAccessible() {
   for (const auto& [index, id] : Items) QAccessible::deleteAccessibleInterface(id);
+}
+
+QString ContentAccessible::text(QAccessible::Text type) const {
+  AccessibleContent* content = ContentOfWidget(widget());
+  if (type == QAccessible::Name && content != nullptr) return FromCp1252(content->Name());
+  return QAccessibleWidget::text(type);
+}
+
+QAccessible::State ContentAccessible::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  state.focusable = true;
+  return state;
 }
 
 int ContentAccessible::childCount() const {
@@ -31,8 +45,46 @@ int ContentAccessible::indexOfChild(const QAccessibleInterface* child) const {
   return item != nullptr && item->parent() == this && item->isValid() ? item->ItemIndex() : -1;
 }
 
-// Items have no place that a point could find cheaply; readers find them by index.
-QAccessibleInterface* ContentAccessible::childAt(int, int) const { return nullptr; }
+// A reader asks for the item under a point on the screen; the items lie in
+// the client area.
+QAccessibleInterface* ContentAccessible::childAt(int x, int y) const {
+  AccessibleContent* content = ContentOfWidget(widget());
+  const auto* frame = dynamic_cast<const FrameWindowWidget*>(widget());
+  if (content == nullptr || frame == nullptr) return nullptr;
+  const QPoint point = frame->Client().mapFromGlobal(QPoint(x, y));
+  if (!frame->Client().rect().contains(point)) return nullptr;
+  return child(content->ItemAt(TPoint{point.x(), point.y()}));
+}
+
+void* ContentAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface* ContentAccessible::cellAt(int row, int column) const {
+  return column == 0 ? child(row) : nullptr;
+}
+
+QList<QAccessibleInterface*> ContentAccessible::selectedCells() const {
+  const int row = SelectedRow();
+  if (row < 0) return {};
+  return {child(row)};
+}
+
+QList<int> ContentAccessible::selectedRows() const {
+  const int row = SelectedRow();
+  if (row < 0) return {};
+  return {row};
+}
+
+void ContentAccessible::modelChange(QAccessibleTableModelChangeEvent*) {
+  ForgetItemsFrom(childCount());
+}
+
+int ContentAccessible::SelectedRow() const {
+  AccessibleContent* content = ContentOfWidget(widget());
+  return content != nullptr ? content->SelectedItem() : -1;
+}
 
 void ContentAccessible::ForgetItemsFrom(int count) {
   for (auto it = Items.begin(); it != Items.end();) {

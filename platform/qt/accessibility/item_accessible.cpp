@@ -1,5 +1,6 @@
 #include "platform/qt/accessibility/item_accessible.h"
 
+#include "platform/accessible_description.h"
 #include "platform/qt/accessibility/window_accessibility.h"
 #include "platform/qt/painting/cp1252_text.h"
 #include "platform/qt/windows/frame_window_widget.h"
@@ -33,6 +34,7 @@ QAccessible::State ItemState(const AccessibleItem& item) {
   state.collapsed = item.Expandable && !item.Expanded;
   state.selectable = true;
   state.selected = item.Selected;
+  state.focusable = true;
   return state;
 }
 
@@ -55,32 +57,48 @@ QString ItemAccessible::text(QAccessible::Text type) const {
   if (!isValid()) return {};
   const AccessibleItem item = Content()->Item(Index);
   if (type == QAccessible::Name) return FromCp1252(item.Name);
-  if (type == QAccessible::Description) return FromCp1252(item.Description);
+  if (type == QAccessible::Description) return FromCp1252(ReaderDescription(item));
   return {};
 }
 
-// The item's rectangle on the screen; the window's items lie in its client area.
+// The window's items lie in its client area.
+const QWidget* ItemAccessible::ClientWidget() const {
+  const auto* frame = dynamic_cast<const FrameWindowWidget*>(Window.data());
+  return frame != nullptr ? &frame->Client() : Window.data();
+}
+
 QRect ItemAccessible::rect() const {
   if (!isValid()) return {};
   const TRect bounds = Content()->ItemBounds(Index);
-  const auto* frame = dynamic_cast<const FrameWindowWidget*>(Window.data());
-  const QWidget* origin = frame != nullptr ? &frame->Client() : Window.data();
-  return QRect(origin->mapToGlobal(QPoint(bounds.left, bounds.top)),
+  return QRect(ClientWidget()->mapToGlobal(QPoint(bounds.left, bounds.top)),
                QSize(bounds.right - bounds.left, bounds.bottom - bounds.top));
 }
 
+// The focused item is the selected one while the window has the focus.
 QAccessible::State ItemAccessible::state() const {
   if (!isValid()) {
     QAccessible::State gone;
     gone.invalid = true;
     return gone;
   }
-  return ItemState(Content()->Item(Index));
+  AccessibleContent& content = *Content();
+  QAccessible::State state = ItemState(content.Item(Index));
+  const QWidget* client = ClientWidget();
+  state.focused = state.selected && client->hasFocus();
+  state.offscreen = !client->rect().intersects(QRectOf(content.ItemBounds(Index)));
+  return state;
+}
+
+bool ItemAccessible::isSelected() const {
+  AccessibleContent* content = Content();
+  return content != nullptr && Index == content->SelectedItem();
 }
 
 void* ItemAccessible::interface_cast(QAccessible::InterfaceType type) {
-  return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                              : nullptr;
+  if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+  if (type == QAccessible::TableCellInterface)
+    return static_cast<QAccessibleTableCellInterface*>(this);
+  return nullptr;
 }
 
 QStringList ItemAccessible::actionNames() const {

@@ -2,9 +2,12 @@
 
 #include <QAccessibleWidget>
 
+#include "platform/accessible_description.h"
+#include "platform/qt/accessibility/announcement_accessible.h"
 #include "platform/qt/accessibility/content_accessible.h"
 #include "platform/qt/accessibility/item_accessible.h"
 #include "platform/qt/controls/static_control.h"
+#include "platform/qt/painting/cp1252_text.h"
 #include "platform/qt/windows/frame_window_widget.h"
 #include "platform/window.h"
 
@@ -50,17 +53,34 @@ void AnnounceState(QAccessibleInterface* item, void (*mark)(QAccessible::State&)
   Send(event);
 }
 
-void AnnounceSelection(QWidget& window, QAccessibleInterface* item) {
+// The bridge tells a reader the item's selected state as it is now.
+void AnnounceSelection(QAccessibleInterface* item, QAccessible::Event selection) {
   if (item == nullptr) return;
   AnnounceState(item, [](QAccessible::State& s) { s.selected = true; });
-  QAccessibleEvent selection(item, QAccessible::Selection);
-  Send(selection);
-  // A reader follows the focus; the selected line is where it is in the tree.
+  QAccessibleEvent event(item, selection);
+  Send(event);
+}
+
+// A reader follows the focus; the selected line is where it is in the tree.
+void AnnounceFocus(const QWidget& window, QAccessibleInterface* item) {
   const auto* frame = dynamic_cast<const FrameWindowWidget*>(&window);
-  if (frame != nullptr && frame->Client().hasFocus()) {
-    QAccessibleEvent focus(item, QAccessible::Focus);
-    Send(focus);
-  }
+  if (item == nullptr || frame == nullptr || !frame->Client().hasFocus()) return;
+  QAccessibleEvent focus(item, QAccessible::Focus);
+  Send(focus);
+}
+
+// A reader ignores the check state of an item with a branch, and the bridge
+// drops the branch's; for the focused item, the program's notification says
+// them.
+void AnnounceBranch(QWidget& window, QAccessibleInterface* line, int index) {
+  AccessibleContent* content = ContentOfWidget(&window);
+  if (content == nullptr || line == nullptr || !line->state().focused) return;
+  const AccessibleItem item = content->Item(index);
+  if (!item.Expandable) return;
+  AnnouncementAccessible& announcement = TheAnnouncement();
+  announcement.Set(window, FromCp1252(BranchAnnouncement(item)));
+  QAccessibleEvent shown(&announcement, QAccessible::ObjectShow);
+  Send(shown);
 }
 
 }  // namespace
@@ -87,19 +107,28 @@ void AnnounceAccessibleEvent(QWidget& window, AccessibleEvent event, int item) {
   if (!QAccessible::isActive() && Listener == nullptr) return;
   QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&window);
   if (tree == nullptr) return;
+  QAccessibleInterface* line = tree->child(item);
   switch (event) {
-    case AccessibleEvent::SelectionChanged: AnnounceSelection(window, tree->child(item)); break;
+    case AccessibleEvent::SelectionChanged:
+      AnnounceSelection(line, QAccessible::Selection);
+      AnnounceFocus(window, line);
+      break;
+    case AccessibleEvent::SelectionLeft:
+      AnnounceSelection(line, QAccessible::SelectionRemove);
+      break;
     case AccessibleEvent::StateChanged:
-      AnnounceState(tree->child(item), [](QAccessible::State& s) {
+      AnnounceState(line, [](QAccessible::State& s) {
         s.checked = true;
         s.checkStateMixed = true;
       });
+      AnnounceBranch(window, line, item);
       break;
     case AccessibleEvent::ExpandedChanged:
-      AnnounceState(tree->child(item), [](QAccessible::State& s) {
+      AnnounceState(line, [](QAccessible::State& s) {
         s.expanded = true;
         s.collapsed = true;
       });
+      AnnounceBranch(window, line, item);
       break;
     case AccessibleEvent::ItemsChanged: {
       if (auto* content = dynamic_cast<ContentAccessible*>(tree))

@@ -45,7 +45,7 @@ void LibraryButton::TextChanged(const QString& text) {
 void LibraryButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (ShowsPicture())
-    PaintPictureFace(painter, rect(), Look.Pressed ? DownPicture : UpPicture);
+    PaintPictureFace(painter, rect(), Look.Pressed ? DownPicture : UpPicture, Look.Focused);
   else if (Id == IDOK)
     PaintOkFace(painter, rect(), Look, font());
   else

@@ -98,9 +98,11 @@ QImage FittedPicture(const QImage& picture, const QSize& button) {
   return picture.scaled(button, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-void PaintPictureFace(QPainter& painter, const QRect& button, const QImage& picture) {
+void PaintPictureFace(QPainter& painter, const QRect& button, const QImage& picture, bool focused) {
   const QImage shown = FittedPicture(picture, button.size());
   QRect place(QPoint(), shown.size());
   place.moveCenter(button.center());
   painter.drawImage(place.topLeft(), shown);
+  // The focus frame two pixels around the picture, as far as the button reaches.
+  if (focused) PaintDottedFrame(painter, place.adjusted(-2, -2, 1, 1) & button, LibraryText);
 }

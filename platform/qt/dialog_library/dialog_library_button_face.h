@@ -32,6 +32,6 @@ void PaintTextFace(QPainter& painter, const QRect& button, const ButtonLook& loo
 // else scaled down to fit, keeping its proportions, each pixel the average
 // of those it covers.
 QImage FittedPicture(const QImage& picture, const QSize& button);
-// The fitted picture in the middle of the button. The focus does not show:
-// that would take a picture of its own.
-void PaintPictureFace(QPainter& painter, const QRect& button, const QImage& picture);
+// The fitted picture in the middle of the button; with the focus, a dotted
+// frame around it, so that the focus shows wherever it is.
+void PaintPictureFace(QPainter& painter, const QRect& button, const QImage& picture, bool focused);

@@ -8,10 +8,6 @@
 
 namespace {
 
-// The X11 state bits of Caps Lock and (as usually mapped) Num Lock.
-constexpr quint32 X11LockMask = 0x02;
-constexpr quint32 X11NumLockMask = 0x10;
-
 constexpr int16_t KeyHeld = static_cast<int16_t>(0x8000);
 constexpr int16_t KeyToggled = 0x0001;
 
@@ -84,21 +80,34 @@ void PressKeyOn(QWindow& window, UINT virtualKey) {
   }
 }
 
-void KeyboardState::Observe(const QKeyEvent& event, bool x11) {
+KeyboardState::KeyboardState(LockReader readLocks) : ReadLocks(std::move(readLocks)) {
+  TakeLocksFromKeyboard();
+}
+
+void KeyboardState::Observe(const QKeyEvent& event) {
   Held = event.modifiers();
-  if (x11) {
-    CapsOn = (event.nativeModifiers() & X11LockMask) != 0;
-    NumOn = (event.nativeModifiers() & X11NumLockMask) != 0;
-  }
-  // X11 reports the state before the key's own press.
+  const bool lockKey = event.key() == Qt::Key_CapsLock || event.key() == Qt::Key_NumLock;
+  if (lockKey && TakeLocksFromKeyboard()) return;
   if (event.type() != QEvent::KeyPress || event.isAutoRepeat()) return;
   switch (event.key()) {
-    case Qt::Key_CapsLock: CapsOn = !CapsOn; break;
-    case Qt::Key_NumLock: NumOn = !NumOn; break;
+    case Qt::Key_CapsLock: Locks.CapsLock = !Locks.CapsLock; break;
+    case Qt::Key_NumLock: Locks.NumLock = !Locks.NumLock; break;
     case Qt::Key_ScrollLock: ScrollOn = !ScrollOn; break;
     case Qt::Key_Insert: InsertOn = !InsertOn; break;
     default: break;
   }
+}
+
+bool KeyboardState::RefreshLocks() {
+  const LockStates before = Locks;
+  TakeLocksFromKeyboard();
+  return Locks != before;
+}
+
+bool KeyboardState::TakeLocksFromKeyboard() {
+  const std::optional<LockStates> read = ReadLocks ? ReadLocks() : std::nullopt;
+  if (read) Locks = *read;
+  return read.has_value();
 }
 
 int16_t KeyboardState::State(int virtualKey) const {
@@ -110,8 +119,8 @@ int16_t KeyboardState::State(int virtualKey) const {
     case VK_SHIFT: return held(Qt::ShiftModifier);
     case VK_CONTROL: return held(Qt::ControlModifier);
     case VK_MENU: return held(Qt::AltModifier);
-    case VK_CAPITAL: return toggled(CapsOn);
-    case VK_NUMLOCK: return toggled(NumOn);
+    case VK_CAPITAL: return toggled(Locks.CapsLock);
+    case VK_NUMLOCK: return toggled(Locks.NumLock);
     case VK_SCROLL: return toggled(ScrollOn);
     case VK_INSERT: return toggled(InsertOn);
     default: return 0;
@@ -119,24 +128,43 @@ int16_t KeyboardState::State(int virtualKey) const {
 }
 
 KeyboardInput::KeyboardInput(std::function<HWND(const QWidget*)> windowOf,
-                             std::function<bool(const MSG&)> offer)
-    : WindowOf(std::move(windowOf)), Offer(std::move(offer)) {
+                             std::function<bool(const MSG&)> offer, LockReader readLocks)
+    : WindowOf(std::move(windowOf)),
+      Offer(std::move(offer)),
+      Keys(std::move(readLocks)),
+      LockWatcher([this] { LocksMayHaveChanged(); }) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
 KeyboardInput::~KeyboardInput() = default;
 
+void KeyboardInput::LocksMayHaveChanged() {
+  if (!Keys.RefreshLocks()) return;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (const HWND window = WindowOf(top)) Offer({window, WM_NULL, 0, 0});
+}
+
+bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ApplicationStateChange &&
+      static_cast<const QApplicationStateChangeEvent&>(*event).applicationState() ==
+          Qt::ApplicationActive) {
+    LocksMayHaveChanged();
+    return false;
+  }
+  return TranslateKeyEvent(watched, *event);
+}
+
 // Key events are taken where they enter a Qt window, before Qt hands them
 // from widget to widget, so that each is offered once.
-bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+bool KeyboardInput::TranslateKeyEvent(QObject* watched, const QEvent& event) {
+  if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease) return false;
   const auto* window = qobject_cast<QWindow*>(watched);
   if (window == nullptr) return false;
   QWidget* target = KeyTarget(*window);
   if (target == nullptr) return false;
-  const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
+  const auto& keyEvent = static_cast<const QKeyEvent&>(event);
   // The toggle keys switch wherever the key goes, menus included.
-  Keys.Observe(keyEvent, QGuiApplication::platformName() == QLatin1String("xcb"));
+  Keys.Observe(keyEvent);
   if (MenuBarKeyboard::ReleaseIdleFocus(*target)) target = KeyTarget(*window);
   // Menus handle their own keys while they are in use.
   if (target == nullptr || MenuBarKeyboard::InUse(*target)) return false;

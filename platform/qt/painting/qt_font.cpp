@@ -51,11 +51,8 @@ QFont::Weight WeightOf(int lfWeight) {
 }  // namespace
 
 QString SansSerifFamily() {
-  static const QString family = [] {
-    for (const char* candidate : {"DejaVu Sans Condensed", "Liberation Sans"})
-      if (QFontDatabase::hasFamily(candidate)) return QString(candidate);
-    return QString("DejaVu Sans");
-  }();
+  static const QString family =
+      QFontDatabase::hasFamily("DejaVu Sans") ? QString("DejaVu Sans") : QString("Liberation Sans");
   return family;
 }
 

@@ -10,11 +10,12 @@
 #include "platform/gdi_objects.h"
 #include "platform/qt/painting/glyph_table.h"
 
-// The face the program's sans-serif names stand for: DejaVu Sans Condensed
-// where it is installed, else Liberation Sans, else DejaVu Sans. The first has
-// the old system faces' digit widths and stays clean as bilevel glyphs at their
-// small sizes; Liberation Sans has their metrics, but its hinting joins
-// neighbouring digits there ("10000" reads as a chain).
+// The face the program's sans-serif names stand for: DejaVu Sans where it is
+// installed, else Liberation Sans. Fully hinted as bilevel glyphs at the
+// program's small sizes, DejaVu Sans keeps its digits apart and each letter
+// distinct, the dot of its bold "i" clear of the stem; its condensed cut
+// fuses that dot and draws "l" and "I" alike, and Liberation Sans joins
+// neighbouring digits ("10000" reads as a chain).
 QString SansSerifFamily();
 
 // The Qt font for a logical font: "helv", "MS Sans Serif" and an empty face

@@ -21,7 +21,10 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
         return MistakeOf("the option --tour is given twice");
       if (i + 1 == argc || argv[i + 1][0] == '\0')
         return MistakeOf("the option --tour needs a folder");
-      line = {.What = CommandLine::Request::Tour, .TourFolder = argv[++i]};
+      line.What = CommandLine::Request::Tour;
+      line.TourFolder = argv[++i];
+    } else if (argument == "--desktop-colours") {
+      line.DesktopColours = true;
     } else if (argument.starts_with("-")) {
       return MistakeOf("unknown option '" + std::string(argument) + "'");
     } else {
@@ -33,13 +36,15 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
 
 std::string UsageText(const std::string& programName) {
   return "usage: " + programName +
-         " [--tour FOLDER] [--help] [--version]\n"
+         " [--tour FOLDER] [--desktop-colours] [--help] [--version]\n"
          "Runs the program in its window on the X display that DISPLAY names.\n"
          "\n"
-         "  --tour FOLDER  shows no window: runs the program offscreen and saves a\n"
-         "                 picture of each of its windows in FOLDER as a PNG file\n"
-         "  --help         prints this text\n"
-         "  --version      prints the program's name and version\n"
+         "  --tour FOLDER      shows no window: runs the program offscreen and saves\n"
+         "                     a picture of each of its windows in FOLDER as a PNG file\n"
+         "  --desktop-colours  draws the windows in the desktop's colours rather than\n"
+         "                     the classic ones, where all texts stay legible in them\n"
+         "  --help             prints this text\n"
+         "  --version          prints the program's name and version\n"
          "\n"
          "Without a display (DISPLAY and WAYLAND_DISPLAY unset) the program can only\n"
          "make its tour: use --tour FOLDER.\n";

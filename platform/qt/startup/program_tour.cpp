@@ -1,6 +1,7 @@
 #include "platform/qt/startup/program_tour.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,7 +10,9 @@
 #include <iostream>
 
 #include "platform/qt/input/keyboard_input.h"
+#include "platform/qt/painting/system_colors.h"
 #include "platform/qt/startup/text_sample_picture.h"
+#include "platform/qt/startup/whole_file.h"
 #include "platform/qt/windows/qt_window_widgets.h"
 
 namespace {
@@ -50,6 +53,23 @@ void PressKey(QWidget& window, UINT key) {
   QCoreApplication::processEvents();
 }
 
+// Uses the dark desktop's colours while it lives, where the shot asks for them.
+class ShotColours {
+ public:
+  explicit ShotColours(bool darkDesktop) : Before(ColoursInForce()), Changed(darkDesktop) {
+    if (Changed) UseColours(ColoursOf(DarkDesktopPalette()));
+  }
+  ~ShotColours() {
+    if (Changed) UseColours(Before);
+  }
+  ShotColours(const ShotColours&) = delete;
+  ShotColours& operator=(const ShotColours&) = delete;
+
+ private:
+  ColourScheme Before;
+  bool Changed;
+};
+
 }  // namespace
 
 ProgramTour::ProgramTour(QtWindowSystem& system, const QString& folder, std::vector<TourShot> shots)
@@ -63,8 +83,13 @@ void ProgramTour::Start() {
   Later([this] { TakeNext(); });
 }
 
+// The first failure, once: on a full disk every later picture fails alike.
 bool ProgramTour::Report() const {
-  for (const QString& failure : Failures) std::cerr << "Tour: " << failure.toStdString() << '\n';
+  if (!Failures.isEmpty()) {
+    std::cerr << "Tour: " << Failures.front().toStdString();
+    if (Failures.size() > 1) std::cerr << " (and " << Failures.size() - 1 << " more failures)";
+    std::cerr << '\n';
+  }
   std::cout << "Tour of the program: " << Saved << " of " << Shots.size() << " pictures in "
             << Folder.toStdString() << '\n';
   return Failures.isEmpty() && Saved == static_cast<int>(Shots.size());
@@ -87,6 +112,7 @@ void ProgramTour::TakeNext() {
 }
 
 void ProgramTour::Take(const TourShot& shot, const QString& path) {
+  const ShotColours colours(shot.DarkDesktop);
   if (shot.Command != 0) {
     SendCommand(shot, path);
   } else if (shot.Popup >= 0) {
@@ -151,11 +177,20 @@ void ProgramTour::ShootOpenedWindow(const TourShot& shot, const QString& path) {
   Fail(QStringLiteral("command %1 opened no window").arg(shot.Command));
 }
 
+// The picture counts once its file holds it whole.
 void ProgramTour::Save(const QImage& picture, const QString& path) {
-  if (picture.save(path, "PNG"))
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+    Fail(QStringLiteral("cannot make the picture %1").arg(path));
+    return;
+  }
+  const std::string problem = WriteWholeFile(
+      path.toStdString(), std::span(png.constData(), static_cast<size_t>(png.size())));
+  if (problem.empty())
     ++Saved;
   else
-    Fail(QStringLiteral("cannot write %1").arg(path));
+    Fail(QStringLiteral("cannot write %1: %2").arg(path, QString::fromStdString(problem)));
 }
 
 void ProgramTour::Fail(const QString& what) { Failures << what; }

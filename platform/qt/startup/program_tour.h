@@ -17,8 +17,8 @@ class ProgramTour {
 
   // The folder must exist. The first shot is taken once the message loop runs.
   void Start();
-  // Says on stdout where the pictures are, on stderr what failed; true when
-  // every picture was saved.
+  // Says on stdout where the pictures are, on stderr the first thing that
+  // failed; true when every picture was saved.
   bool Report() const;
 
  private:

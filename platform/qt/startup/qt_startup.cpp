@@ -1,6 +1,7 @@
 #include "platform/qt/startup/qt_startup.h"
 
 #include <QApplication>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -9,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/painting/system_colors.h"
 #include "platform/qt/startup/command_line.h"
+#include "platform/qt/startup/program_output.h"
 #include "platform/qt/startup/program_tour.h"
 #include "platform/qt/startup/runtime_folder.h"
 #include "platform/qt/startup/tour_folder.h"
@@ -102,25 +105,40 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv, bool tour)
   return application;
 }
 
-int RunSession(int argc, char** argv, const ProgramParts& program) {
+// One scheme for every window: the classic one, or where asked and legible the desktop's.
+void ChooseColours(const std::string& name, bool followDesktop) {
+  const QPalette desktop = QApplication::palette();
+  if (const std::optional<ContrastPair> poor =
+          followDesktop ? FirstIllegiblePair(ColoursOf(desktop)) : std::nullopt) {
+    const double ratio = std::floor(ContrastRatio(poor->Front, poor->Back) * 10) / 10;
+    std::cerr << name << ": in the desktop's colours, " << poor->What << " has a contrast of "
+              << ratio << " to 1, less than " << poor->Least << ": the classic colours are used\n";
+  }
+  UseColours(ChosenColours(followDesktop, desktop));
+}
+
+int RunSession(int argc, char** argv, const ProgramParts& program, bool desktopColours) {
   const std::unique_ptr<QApplication> application = MakeApplication(argc, argv, false);
+  ChooseColours(StartingProgram, desktopColours);
   QtWindowSystem system;
   WindowSystemScope scope(system);
   return program.Main(argc, argv);
 }
 
-int RunTour(int argc, char** argv, const ProgramParts& program, const std::string& folder) {
+int RunTour(int argc, char** argv, const ProgramParts& program, const CommandLine& line) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const std::unique_ptr<QApplication> application = MakeApplication(argc, argv, true);
   // The tour's pictures look the same on every machine.
   QApplication::setStyle(QStringLiteral("Fusion"));
+  ChooseColours(StartingProgram, line.DesktopColours);
   QtWindowSystem system;
   WindowSystemScope scope(system);
-  ProgramTour programTour(system, QString::fromStdString(folder), program.Tour);
+  ProgramTour programTour(system, QString::fromStdString(line.TourFolder), program.Tour);
   programTour.Start();
   const int exitCode = program.Main(argc, argv);
   const bool complete = programTour.Report();
-  return exitCode != 0 ? exitCode : complete ? Done : Failed;
+  const bool told = FlushStandardOutput(StartingProgram);
+  return exitCode != 0 ? exitCode : complete && told ? Done : Failed;
 }
 
 int PrintVersion(const std::string& name, const ProgramParts& program) {
@@ -130,7 +148,7 @@ int PrintVersion(const std::string& name, const ProgramParts& program) {
     return Failed;
   }
   std::cout << *version << '\n';
-  return Done;
+  return FlushStandardOutput(name) ? Done : Failed;
 }
 
 }  // namespace
@@ -140,7 +158,9 @@ int RunOnQt(int argc, char** argv, const ProgramParts& program) {
   StartingProgram = name;
   const CommandLine line = ReadCommandLine(argc, argv);
   switch (line.What) {
-    case CommandLine::Request::Help: std::cout << UsageText(name); return Done;
+    case CommandLine::Request::Help:
+      std::cout << UsageText(name);
+      return FlushStandardOutput(name) ? Done : Failed;
     case CommandLine::Request::Version: return PrintVersion(name, program);
     case CommandLine::Request::Mistake:
       std::cerr << name << ": " << line.Mistake << "\n\n" << UsageText(name);
@@ -156,10 +176,11 @@ int RunOnQt(int argc, char** argv, const ProgramParts& program) {
   ProvideRuntimeFolder();
   // Qt sees only the program's name: the options are read.
   int qtArgc = argc > 0 ? 1 : 0;
-  if (line.What == CommandLine::Request::Session) return RunSession(qtArgc, argv, program);
+  if (line.What == CommandLine::Request::Session)
+    return RunSession(qtArgc, argv, program, line.DesktopColours);
   if (const std::string problem = PrepareTourFolder(line.TourFolder); !problem.empty()) {
     std::cerr << name << ": " << problem << '\n';
     return Failed;
   }
-  return RunTour(qtArgc, argv, program, line.TourFolder);
+  return RunTour(qtArgc, argv, program, line);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/qt/painting/qt_paint_surface.h"
 #include "platform/qt/painting/system_colors.h"
+#include "platform/window.h"
 
 QRect QRectOf(const TRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 
@@ -22,6 +23,11 @@ FrameWindowWidget::FrameWindowWidget(WindowEvents& events, HWND window, TWindow*
       ClientWidget(new ClientArea(events, window, this)) {
   if (style & WS_HSCROLL) HorzBar = MakeBar(Qt::Horizontal, WM_HSCROLL);
   if (style & WS_VSCROLL) VertBar = MakeBar(Qt::Vertical, WM_VSCROLL);
+  // A reader is told of the focus on the widget that holds it: for a window
+  // whose items a reader reads, that is the window itself, which lists them,
+  // not its client area.
+  if (object != nullptr && object->GetAccessibleContent() != nullptr)
+    ClientWidget->setFocusProxy(this);
   LayOut();
 }
 

@@ -68,9 +68,11 @@ void MenuBarKeyboard::FocusMoved(QWidget* from, QWidget* to) {
   Previous = from;
 }
 
-// Escape leaves the whole menu, not only the popup, and F10 leaves it as it
-// entered. A popup closed some other way (a click outside it, say) may
-// leave the bar idle with the focus; that is seen to once Qt is done.
+// Escape in a popup closes only the popup, and Qt leaves its title
+// highlighted; Escape on the bar leaves the menu, and F10 leaves it from
+// anywhere, as it entered. A popup closed some other way (a click outside
+// it, say) may leave the bar idle with the focus; that is seen to once Qt is
+// done.
 bool MenuBarKeyboard::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide && watched != &Bar) {
     QMetaObject::invokeMethod(
@@ -81,7 +83,8 @@ bool MenuBarKeyboard::eventFilter(QObject* watched, QEvent* event) {
         Qt::QueuedConnection);
     return false;
   }
-  const bool leaving = IsKeyPress(*event, Qt::Key_Escape) || IsKeyPress(*event, Qt::Key_F10);
+  const bool leaving =
+      (watched == &Bar && IsKeyPress(*event, Qt::Key_Escape)) || IsKeyPress(*event, Qt::Key_F10);
   if (!leaving || (watched == &Bar && Bar.activeAction() == nullptr)) return false;
   Leave();
   return true;

@@ -1,8 +1,9 @@
 #pragma once
 // A window's menu bar driven by the keyboard, the classic way: F10, or Alt
 // pressed and released alone, highlights the first title; the arrows move
-// along titles and items; Escape, F10 again or a chosen command leaves the
-// menu. However the menu was used, by keys or mouse, the keyboard focus then
+// along titles and items; Escape closes an open popup and leaves its title
+// highlighted, and leaves the menu from there; F10 again or a chosen command
+// leaves the menu. However the menu was used, by keys or mouse, the keyboard focus then
 // goes back where it was before the bar took it, so that the window's keys
 // (accelerators, Alt+F4, the toggle keys) reach the window again.
 

@@ -14,6 +14,7 @@
 #include "platform/qt/painting/screen_metrics.h"
 #include "platform/qt/painting/system_colors.h"
 #include "platform/qt/windows/qt_window_internals.h"
+#include "platform/qt/windows/screen_fit.h"
 #include "platform/qt/windows/widget_handles.h"
 #include "platform/qt/windows/window_style_frame.h"
 #include "platform/window.h"
@@ -24,12 +25,14 @@ TRect TRectOf(const QRect& rect) {
   return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
 }
 
-// Position, size, title and state as the creation asks for them.
+// Position, size, title and state as the creation asks for them; a
+// top-level window within the screen's available area.
 void PlaceWidget(QWidget& widget, const CREATESTRUCT& cs) {
   const QRect geometry(cs.X, cs.Y, std::max(0, cs.W), std::max(0, cs.H));
   if (widget.isWindow()) {
     widget.setWindowTitle(FromCp1252(cs.Title));
-    PlaceTopLevel(widget, cs.Style, geometry);
+    PlaceTopLevel(widget, cs.Style,
+                  FittedToArea(geometry, AvailableAreaAt(geometry.topLeft()), Resizable(cs.Style)));
   } else {
     widget.setGeometry(geometry);
     // Later siblings lie below earlier ones, as in dialog templates.
@@ -98,7 +101,8 @@ HWND QtWindowSystem::CreateWindowEx(const CREATESTRUCT& cs, TWindow* object) {
   QWidget* inner = record->Inner();
   TagWidget(*widget, handle);
   TagWidget(*inner, handle);
-  D->WatchFocus(*inner);
+  // Qt gives the focus to the client area's proxy where it has one.
+  D->WatchFocus(inner->focusProxy() != nullptr ? *inner->focusProxy() : *inner);
   D->Add(std::move(record));
   widget->setVisible((cs.Style & WS_VISIBLE) != 0);
   return handle;

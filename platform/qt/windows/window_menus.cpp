@@ -1,6 +1,7 @@
 #include "platform/qt/windows/window_menus.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -62,6 +63,21 @@ uint32_t NumberOf(const QObject* object, const char* property) {
 
 int PositionOf(const QAction* action) {
   return static_cast<int>(NumberOf(action, PositionProperty));
+}
+
+// An item's text is its label, a tab and the keys it names ("E&xit\tAlt+F4"):
+// the keys become the action's shortcut, shown in the menu's column of keys,
+// and the label loses the blanks it may end with, so that a screen reader
+// says neither. The shortcut acts only while the item's own menu has the
+// keys, where the keys it names do the same.
+void SetItemText(QAction& action, const QString& text) {
+  const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+  QString label = tab < 0 ? text : text.left(tab);
+  while (label.endsWith(QLatin1Char(' '))) label.chop(1);
+  action.setText(label);
+  if (tab < 0) return;
+  action.setShortcut(QKeySequence(text.mid(tab + 1), QKeySequence::PortableText));
+  action.setShortcutContext(Qt::WidgetShortcut);
 }
 
 }  // namespace
@@ -170,7 +186,8 @@ void WindowMenus::AddItems(QWidget& menu, const std::vector<MenuItemTemplate>& i
       AddItems(*popup, item.Items, relay, keyboard);
       action = popup->menuAction();
     } else {
-      action = new QAction(FromCp1252(item.Text), &menu);
+      action = new QAction(&menu);
+      SetItemText(*action, FromCp1252(item.Text));
       action->setSeparator(item.IsSeparator());
       action->setProperty(CommandProperty, static_cast<uint32_t>(item.Command));
       action->setCheckable((item.Options & MF_CHECKED) != 0);

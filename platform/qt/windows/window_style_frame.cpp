@@ -1,10 +1,6 @@
 #include "platform/qt/windows/window_style_frame.h"
 
-namespace {
-
 bool Resizable(DWORD style) { return (style & WS_THICKFRAME) != 0; }
-
-}  // namespace
 
 Qt::WindowFlags TopLevelFlags(DWORD style, bool owned) {
   Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;

@@ -13,6 +13,7 @@
 #include "platform/win_types.h"
 
 Qt::WindowFlags TopLevelFlags(DWORD style, bool owned);
+bool Resizable(DWORD style);
 
 // Gives the top-level window its place and size; one that cannot be
 // resized keeps that size until the program moves it again.

@@ -1,6 +1,7 @@
 // Every fuzz entry on each of its committed seeds: the damaged shapes of
 // each format, the program's own resources, and every input a fuzzer once
-// broke a reader with. Sanitized builds catch any bad read here as well.
+// broke a reader with, each within the heap budget. Sanitized builds catch
+// any bad read here as well.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
 #include "tests/support/case_name.h"
+#include "tests/support/heap_peak.h"
 
 // Test names and messages show a target by its name; found by argument
 // lookup, so it stands beside FuzzTarget's namespace.
@@ -49,11 +51,13 @@ TEST_P(FuzzTargetsTest, EverySeedIsReadSafely) {
     // Named before it runs: a sanitizer stops the process without a word of ours.
     std::cerr << "replaying " << seed.filename().string() << "\n";
     const std::vector<uint8_t> bytes = Contents(seed);
+    const HeapPeak peak;
     try {
       GetParam().Entry(bytes);
     } catch (const FuzzViolation& violation) {
       ADD_FAILURE() << seed << ": " << violation.what();
     }
+    EXPECT_LE(peak.Bytes(), FuzzHeapBudget) << seed;
   }
 }
 

@@ -12,12 +12,12 @@
 
 namespace {
 
-// G (expanded) { A active, B greyed and checked, N without a box },
+// G (expanded) { A active, B greyed and checked, N checked without a box },
 // H (collapsed) { C }, E active: lines G A B N H E.
 struct ReadableTree {
   explicit ReadableTree(int16_t invalidateChanged = 1) : h(1, invalidateChanged) {
     h.Build({Group("G", {Item("A"), Item("B", {.Checked = 1, .Kind = KindGreyed}),
-                         Item("N", {.Kind = KindNoBox})}),
+                         Item("N", {.Checked = 1, .Kind = KindNoBox})}),
              Group("H", {Item("C", {.Checked = 1})}, {.Expanded = 0}), Item("E", {.Checked = 1})});
     h.Show();
   }
@@ -56,6 +56,7 @@ using enum AccessibleAction;
 
 TEST(OptTreeAccessibleTest, EachVisibleLineIsAnItemWithItsNodesPlaceAndStates) {
   ReadableTree t;
+  enum Start { AtBox, AtLabel };
   struct Expected {
     const char* Name;
     int Level, Position, SetSize;
@@ -63,14 +64,20 @@ TEST(OptTreeAccessibleTest, EachVisibleLineIsAnItemWithItsNodesPlaceAndStates) {
     CheckMark Check;
     bool Expandable, Expanded;
     uint8_t Actions;
+    Start BoundsStart;
   };
+  // A greyed box offers a toggle that it refuses; a line without a box has
+  // no check state, whatever its node holds.
   const Expected lines[] = {
-      {"G", 1, 1, 3, true, false, CheckMark::Mixed, true, true, Bits({Toggle, Collapse, Select})},
-      {"A", 2, 1, 3, true, false, CheckMark::Unchecked, false, false, Bits({Toggle, Select})},
-      {"B", 2, 2, 3, true, true, CheckMark::Checked, false, false, Bits({Select})},
-      {"N", 2, 3, 3, false, false, CheckMark::Unchecked, false, false, Bits({Select})},
-      {"H", 1, 2, 3, true, false, CheckMark::Checked, true, false, Bits({Toggle, Expand, Select})},
-      {"E", 1, 3, 3, true, false, CheckMark::Checked, false, false, Bits({Toggle, Select})},
+      {"G", 1, 1, 3, true, false, CheckMark::Mixed, true, true, Bits({Toggle, Collapse, Select}),
+       AtBox},
+      {"A", 2, 1, 3, true, false, CheckMark::Unchecked, false, false, Bits({Toggle, Select}),
+       AtBox},
+      {"B", 2, 2, 3, true, true, CheckMark::Checked, false, false, Bits({Toggle, Select}), AtLabel},
+      {"N", 2, 3, 3, false, false, CheckMark::Unchecked, false, false, Bits({Select}), AtLabel},
+      {"H", 1, 2, 3, true, false, CheckMark::Checked, true, false, Bits({Toggle, Expand, Select}),
+       AtBox},
+      {"E", 1, 3, 3, true, false, CheckMark::Checked, false, false, Bits({Toggle, Select}), AtBox},
   };
   ASSERT_EQ(t.Reader().ItemCount(), 6);
   for (int i = 0; i < 6; ++i) {
@@ -89,10 +96,17 @@ TEST(OptTreeAccessibleTest, EachVisibleLineIsAnItemWithItsNodesPlaceAndStates) {
     EXPECT_EQ(item.Expanded, e.Expanded);
     EXPECT_FALSE(item.Selected);
     EXPECT_EQ(item.Actions, e.Actions);
+    // From where a click acts to the line's right end.
     TRect line;
+    TRect start;
     t.h.tree->LineRect(t.h.Node(e.Name), line);
-    EXPECT_EQ(t.Reader().ItemBounds(i), line);
+    if (e.BoundsStart == AtBox)
+      t.h.tree->BoxRect(t.h.Node(e.Name), start);
+    else
+      t.h.tree->TextRect(t.h.Node(e.Name), start);
+    EXPECT_EQ(t.Reader().ItemBounds(i), (TRect{start.left, line.top, line.right, line.bottom}));
   }
+  EXPECT_EQ(t.Reader().SelectedItem(), -1);
   EXPECT_EQ(t.h.ws.Log(), std::vector<std::string>{}) << "reading costs no window operation";
 }
 
@@ -105,11 +119,16 @@ TEST(OptTreeAccessibleTest, EveryActionTakesTheClickPathOfItsPart) {
     AccessibleAction Action;
     void (TOptTree::*Part)(const TOptNode*, TRect&) const;
     int16_t InvalidateChanged;
+    bool Done;  // false: refused, as the click on a greyed box does nothing but take the focus
   };
   const Case cases[] = {
-      {"A", Toggle, &TOptTree::BoxRect, 1},      {"G", Toggle, &TOptTree::BoxRect, 0},
-      {"E", Toggle, &TOptTree::BoxRect, 1},      {"H", Expand, &TOptTree::ButtonRect, 1},
-      {"G", Collapse, &TOptTree::ButtonRect, 1}, {"B", Select, &TOptTree::TextRect, 1},
+      {"A", Toggle, &TOptTree::BoxRect, 1, true},
+      {"G", Toggle, &TOptTree::BoxRect, 0, true},
+      {"E", Toggle, &TOptTree::BoxRect, 1, true},
+      {"H", Expand, &TOptTree::ButtonRect, 1, true},
+      {"G", Collapse, &TOptTree::ButtonRect, 1, true},
+      {"B", Select, &TOptTree::TextRect, 1, true},
+      {"B", Toggle, &TOptTree::BoxRect, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Label) +
@@ -120,16 +139,17 @@ TEST(OptTreeAccessibleTest, EveryActionTakesTheClickPathOfItsPart) {
     clicked.h.Click({part.left + 2, part.top + 2});
 
     ReadableTree acted(c.InvalidateChanged);
-    EXPECT_TRUE(acted.Reader().DoAction(acted.IndexOf(c.Label), c.Action));
+    EXPECT_EQ(acted.Reader().DoAction(acted.IndexOf(c.Label), c.Action), c.Done);
 
     EXPECT_EQ(acted.ControlCalls(), clicked.ControlCalls());
+    EXPECT_FALSE(acted.ControlCalls().empty()) << "at least the focus is taken";
     EXPECT_EQ(acted.ControlCalls().size() + 2, clicked.h.ws.Log().size());
     EXPECT_EQ(acted.h.ws.Announcements(), clicked.h.ws.Announcements());
-    EXPECT_FALSE(acted.h.ws.Announcements().empty());
+    EXPECT_EQ(acted.h.ws.Announcements().empty(), !c.Done);
     EXPECT_EQ(acted.Names(), clicked.Names());
     for (int i = 0; i < acted.Reader().ItemCount(); ++i)
       EXPECT_EQ(acted.Reader().Item(i).Check, clicked.Reader().Item(i).Check) << i;
-    EXPECT_EQ(acted.h.tree->Selected->Text, std::string(c.Label));
+    EXPECT_EQ(acted.h.tree->Selected, c.Done ? acted.h.Node(c.Label) : nullptr);
   }
 }
 
@@ -140,13 +160,9 @@ TEST(OptTreeAccessibleTest, ActionsALineDoesNotOfferAndLinesThatDoNotExistDoNoth
     AccessibleAction Action;
   };
   const Case cases[] = {
-      {"toggle a greyed box", 2, Toggle},
-      {"toggle a line without a box", 3, Toggle},
-      {"expand a leaf", 1, Expand},
-      {"expand an expanded group", 0, Expand},
-      {"collapse a collapsed group", 4, Collapse},
-      {"select before the first line", -1, Select},
-      {"select past the last line", 6, Select},
+      {"toggle a line without a box", 3, Toggle},   {"expand a leaf", 1, Expand},
+      {"expand an expanded group", 0, Expand},      {"collapse a collapsed group", 4, Collapse},
+      {"select before the first line", -1, Select}, {"select past the last line", 6, Select},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -182,16 +198,59 @@ TEST(OptTreeAccessibleTest, TheItemsFollowExpandingAndCollapsing) {
 
 TEST(OptTreeAccessibleTest, ChangesAreAnnouncedForTheLinesTheyConcern) {
   ReadableTree t;
-  t.Reader().DoAction(1, Toggle);  // A: G becomes mixed still, A checked
+  t.Reader().DoAction(1, Toggle);  // A checked: all of G's children are, so G is
   EXPECT_EQ(t.h.ws.Announcements(),
-            (std::vector<std::string>{"SelectionChanged(tree, 1)", "StateChanged(tree, 1)"}));
+            (std::vector<std::string>{"SelectionChanged(tree, 1)", "StateChanged(tree, 0)",
+                                      "StateChanged(tree, 1)"}));
   t.h.ws.ClearAnnouncements();
   t.Reader().DoAction(0, Toggle);  // G: A follows, the greyed B keeps G mixed
   EXPECT_EQ(t.h.ws.Announcements(),
-            (std::vector<std::string>{"SelectionChanged(tree, 0)", "StateChanged(tree, 1)"}));
+            (std::vector<std::string>{"SelectionLeft(tree, 1)", "SelectionChanged(tree, 0)",
+                                      "StateChanged(tree, 0)", "StateChanged(tree, 1)"}));
   t.h.ws.ClearAnnouncements();
   t.Reader().DoAction(4, Expand);
   EXPECT_EQ(t.h.ws.Announcements(),
-            (std::vector<std::string>{"SelectionChanged(tree, 4)", "ItemsChanged(tree, 0)",
-                                      "ExpandedChanged(tree, 4)"}));
+            (std::vector<std::string>{"SelectionLeft(tree, 0)", "SelectionChanged(tree, 4)",
+                                      "ItemsChanged(tree, 0)", "ExpandedChanged(tree, 4)"}));
+  t.h.ws.ClearAnnouncements();
+  t.Reader().DoAction(4, Select);
+  EXPECT_EQ(t.h.ws.Announcements(), std::vector<std::string>{"SelectionChanged(tree, 4)"})
+      << "selecting the selected line again leaves no line";
+}
+
+// The selected node is an item only while it is a line; one hidden in a
+// collapsed branch keeps a line number that now belongs to another node.
+TEST(OptTreeAccessibleTest, TheSelectedItemIsTheSelectedNodesLineWhileItShows) {
+  ReadableTree t;
+  t.Reader().DoAction(4, Expand);  // H: lines G A B N H C E
+  t.Reader().DoAction(5, Select);  // C
+  EXPECT_EQ(t.Reader().SelectedItem(), 5);
+  EXPECT_TRUE(t.Reader().Item(5).Selected);
+  t.h.tree->ToggleExpand(t.h.Node("H"));  // a direct call: C stays selected, hidden
+  EXPECT_EQ(t.Reader().SelectedItem(), -1);
+  t.h.ws.ClearAnnouncements();
+  t.Reader().DoAction(5, Select);  // E, on C's old line
+  EXPECT_EQ(t.h.ws.Announcements(), std::vector<std::string>{"SelectionChanged(tree, 5)"});
+  EXPECT_EQ(t.Reader().SelectedItem(), 5);
+}
+
+// A reader finds the line under a point where a click on it acts: in the
+// bounds, never in the gap before the box.
+TEST(OptTreeAccessibleTest, ThePointOfALinesBoundsFindsTheLine) {
+  ReadableTree t;
+  for (int i = 0; i < t.Reader().ItemCount(); ++i) {
+    const TRect bounds = t.Reader().ItemBounds(i);
+    SCOPED_TRACE(t.Reader().Item(i).Name);
+    EXPECT_EQ(t.Reader().ItemAt({bounds.left, bounds.top}), i);
+    EXPECT_EQ(t.Reader().ItemAt({bounds.right - 1, bounds.bottom - 1}), i);
+    EXPECT_EQ(t.Reader().ItemAt({bounds.left - 1, bounds.top}), -1);
+    EXPECT_EQ(t.Reader().ItemAt({bounds.right, bounds.top}), -1);
+  }
+  const TRect last = t.Reader().ItemBounds(5);
+  EXPECT_EQ(t.Reader().ItemAt({last.left, last.bottom}), -1) << "below the last line";
+  EXPECT_EQ(t.Reader().ItemAt({last.left, -1}), -1) << "above the view";
+  t.h.tree->EvVScroll(SB_LINEDOWN, 0);
+  const TRect top = t.Reader().ItemBounds(1);
+  EXPECT_EQ(top.top, 0);
+  EXPECT_EQ(t.Reader().ItemAt({top.left, 0}), 1) << "scrolled by a line";
 }

@@ -202,6 +202,36 @@ TEST_F(ZorvexAboutDlgTest, ThePictureButtonShowsItsBitmapAndItsClickLeavesTheBox
   EXPECT_EQ(code, LeftOpen);
 }
 
+// The box opens with the focus on the picture button, whose picture then
+// has a dotted frame around it; Tab takes the focus, and the frame, away.
+TEST_F(ZorvexAboutDlgTest, TheFocusShowsOnThePictureButtonToo) {
+  zorvexAboutDlg about(nullptr, IDD_ABOUT);
+  RunAbout(about, [&](HWND dialog) {
+    auto* button = dynamic_cast<LibraryButton*>(Control(dialog, IDC_ABOUT_PICTURE));
+    ASSERT_NE(button, nullptr);
+    const std::optional<RgbaImage> bitmap =
+        LoadBitmapImage(ResourcesOf(nullptr), IDB_ABOUT_PICTURE);
+    ASSERT_TRUE(bitmap);
+    QRect place(QPoint(), FittedPicture(QImageOf(*bitmap), button->size()).size());
+    place.moveCenter(button->rect().center());
+    const auto markPixels = [&] {
+      const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QRect ring = place.adjusted(-2, -2, 1, 1);
+      int marks = 0;
+      for (int x = ring.left(); x <= ring.right(); ++x)
+        for (const int y : {ring.top(), ring.bottom()})
+          marks += shown.pixel(x, y) == LibraryText.rgb() ? 1 : 0;
+      return marks;
+    };
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_GT(markPixels(), place.width() / 2) << "every other pixel, above and below";
+    PressKey(dialog, Qt::Key_Tab);
+    EXPECT_TRUE(Control(dialog, IDOK)->hasFocus());
+    EXPECT_EQ(markPixels(), 0);
+    ClickOk(dialog);
+  });
+}
+
 TEST_F(ZorvexAboutDlgTest, LooksLikeTheLibrarysDialog) {
   zorvexAboutDlg about(nullptr, IDD_ABOUT);
   RunAbout(about, [&](HWND dialog) {

@@ -138,4 +138,34 @@ TEST_F(ApplicationTest, DamagedResourcesAreReportedByNameAndTheProgramGoesOnWith
   EXPECT_EQ(StatusBar().ModeIndicatorTexts().size(), 4u);
 }
 
+// Hints that a damaged string table would leave empty are told once, with
+// the other parts the frame goes without.
+TEST_F(ApplicationTest, DamagedMenuHintsAreToldWithTheOtherMissingParts) {
+  static const std::vector<uint8_t> damaged =
+      WithHintStringsDamaged(WithMainFrameResourcesDamaged(EmbeddedResources()));
+  SetStartupInfo({.CmdShow = SW_SHOWNORMAL, .Resources = damaged});
+  auto app = std::make_unique<zorvexApp>();
+  Construct(SW_SHOWNORMAL, std::move(app));
+  testing::internal::CaptureStderr();
+  App().InitInstance();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Option Tree Test: Part of the program's resources is missing or damaged: the menu "
+            "(MENU 100), the icon (GROUP_ICON 1001), the keyboard shortcuts (ACCELERATORS "
+            "100) and the menu hints (STRINGTABLE). The program goes on without them.\n");
+}
+
+TEST_F(ApplicationTest, AZeroedDialogTemplateIsToldByNameAsDamaged) {
+  static const std::vector<uint8_t> damaged =
+      WithDialogTemplateZeroed(EmbeddedResources(), "DLGTEST");
+  SetStartupInfo({.CmdShow = SW_SHOWNORMAL, .Resources = damaged});
+  auto app = std::make_unique<zorvexApp>();
+  Construct(SW_SHOWNORMAL, std::move(app));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunWhile([this] { Choose(1, 0); }), TApplication::RunFailed);
+  const std::string reported = testing::internal::GetCapturedStderr();
+  EXPECT_NE(reported.find("the dialog template dlgtest has no such control, so it is damaged"),
+            std::string::npos)
+      << reported;
+}
+
 }  // namespace

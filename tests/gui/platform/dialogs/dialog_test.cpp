@@ -15,6 +15,7 @@
 #include "platform/qt/controls/control_classes.h"
 #include "platform/qt/controls/static_control.h"
 #include "platform/qt/windows/qt_window_internals.h"
+#include "platform/resources/dialog_template.h"
 #include "platform/winapi.h"
 #include "platform/window_exception.h"
 #include "resources/resource_ids.h"
@@ -237,7 +238,8 @@ TEST_F(DialogTest, MissingAndDamagedTemplatesAreClearErrors) {
 }
 
 // A template asking for a window, control or font larger than any screen
-// shows would have the window system allocate gigabytes: it is damaged.
+// shows would have the window system allocate gigabytes, and one with tens of
+// thousands of controls overflows the stack when painted: it is damaged.
 TEST_F(DialogTest, TemplatesAskingForMoreThanScreensShowAreDamaged) {
   const auto messageOf = [](std::span<const uint8_t> bytes) {
     const std::vector<uint8_t> res = ResWithDialog(7, bytes);
@@ -264,8 +266,13 @@ TEST_F(DialogTest, TemplatesAskingForMoreThanScreensShowAreDamaged) {
   constexpr size_t Width = 14;
   constexpr size_t Height = 16;
   constexpr size_t PointSize = 30;
+  const auto withControls = [](int count) {
+    const ControlBytes control{"BUTTON", 1, "b", WS_CHILD | WS_VISIBLE, 0, 0, 4, 4};
+    return DialogTemplateBytes("Many", std::vector<ControlBytes>(count, control));
+  };
   const std::vector<uint8_t> plain = withControl(10, 10, 40, 14);
   ASSERT_EQ(messageOf(plain), "made");
+  ASSERT_EQ(messageOf(withControls(MaxDialogControls)), "made");
   const std::string damaged = messageOf(std::span(plain).first(20));
   struct Case {
     const char* What;
@@ -280,6 +287,7 @@ TEST_F(DialogTest, TemplatesAskingForMoreThanScreensShowAreDamaged) {
            Case{"control 0x7FFF wide", withControl(0, 0, 0x7FFF, 14)},
            Case{"control 0x7FFF high", withControl(0, 0, 40, 0x7FFF)},
            Case{"control far outside", withControl(0x7FFF, 0x7FFF, 1, 1)},
+           Case{"more controls than a dialog holds", withControls(MaxDialogControls + 1)},
        })
     EXPECT_EQ(messageOf(c.Bytes), damaged) << c.What;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/version/version_buffer.h"
+#include "platform/version/version_info.h"
 #include "tests/support/version_tree_builder.h"
 
 namespace {
@@ -126,11 +127,18 @@ TEST(ProjectRcVersionTest, NoUsableVersionResourceMeansNoVersionData) {
   }
 }
 
-TEST(ProjectRcVersionTest, SizesBeyond16BitsAndCutPathsAreNotRead) {
-  InMemoryVersionFile large(BuildVersionTree(ProgramVersionBlock()));
-  large.ReportedSize = 0x10000 + VersionBufferSize(large.Resource);
-  ExpectNoVersionData(ReadFrom(large), "size above 65535");
-  EXPECT_EQ(large.FileVersionInfoCalls, 0);
+// The reader takes every tree the platform takes: a 51 KB one needs a buffer
+// beyond 16 bits, and no tree needs more than the platform's bound.
+TEST(ProjectRcVersionTest, SizesBeyondAnyVersionBlockAndCutPathsAreNotRead) {
+  std::vector<TestVersionBlock> comments(25, TextValue("Comments", std::u16string(1000, u'c')));
+  InMemoryVersionFile large(BuildVersionTree(ProgramVersionBlock({0x04E4, 0x0409}, comments)));
+  ASSERT_GT(large.Resource.size(), 50'000u);
+  EXPECT_EQ(ReadFrom(large).ProductName, "zorvex");
+
+  InMemoryVersionFile beyond(BuildVersionTree(ProgramVersionBlock()));
+  beyond.ReportedSize = MaxFileVersionInfoSize + 1;
+  ExpectNoVersionData(ReadFrom(beyond), "size above any version block's");
+  EXPECT_EQ(beyond.FileVersionInfoCalls, 0);
 
   InMemoryVersionFile deep(BuildVersionTree(ProgramVersionBlock()));
   deep.Path = "/" + std::string(300, 'd') + "/zorvex";

@@ -4,6 +4,7 @@
 
 #include "platform/resources/dib_image.h"
 #include "resources/resource_ids.h"
+#include "tests/support/heap_peak.h"
 #include "tests/support/program_resources.h"
 #include "tests/support/rgba_pixels.h"
 
@@ -109,7 +110,7 @@ TEST(DibImageTest, UnsupportedOrImpossibleHeadersAreRejected) {
 
 // Larger pictures than any window shows are damaged even when their rows are
 // all there: their pixels would take up to 32 times the bytes they come from.
-TEST(DibImageTest, SidesBeyondTheImageBoundAreRejectedWithAllTheirRows) {
+TEST(DibImageTest, SidesAndAreasBeyondTheImageBoundsAreRejectedWithAllTheirRows) {
   const auto monochrome = [](int32_t width, int32_t height) {
     const size_t stride = (static_cast<size_t>(width) + 31) / 32 * 4;
     const size_t rows = static_cast<size_t>(std::abs(height));
@@ -128,9 +129,23 @@ TEST(DibImageTest, SidesBeyondTheImageBoundAreRejectedWithAllTheirRows) {
       EXPECT_EQ(image->Pixel(image->Width - 1, image->Height - 1), White);
     }
   }
-  // An icon's colour rows and mask: a header height of twice the bound is
-  // beyond it.
-  EXPECT_TRUE(DecodeIconImage(monochrome(MaxImageSide, 2)));
-  EXPECT_FALSE(DecodeIconImage(monochrome(MaxImageSide + 1, 2)));
-  EXPECT_FALSE(DecodeIconImage(monochrome(1, 2 * MaxImageSide)));
+  // Sides within the bound, area beyond it; the largest picture costs its
+  // pixels, a larger one nothing.
+  constexpr int32_t Rows = MaxImagePixels / MaxImageSide;
+  struct AreaCase {
+    int32_t Height;
+    bool Decodes;
+  };
+  for (const AreaCase& c :
+       {AreaCase{Rows, true}, AreaCase{Rows + 1, false}, AreaCase{-Rows - 1, false}}) {
+    const std::vector<uint8_t> bytes = monochrome(MaxImageSide, c.Height);
+    const HeapPeak peak;
+    EXPECT_EQ(DecodeDib(bytes).has_value(), c.Decodes) << c.Height;
+    constexpr size_t Slack = size_t{64} << 10;  // the palette, the header, the allocator's own
+    EXPECT_LE(peak.Bytes(), (c.Decodes ? sizeof(Rgba) * MaxImagePixels : 0) + Slack) << c.Height;
+  }
+  // An icon's colour rows and mask: the header gives twice its height.
+  EXPECT_TRUE(DecodeIconImage(monochrome(MaxIconSide, 2 * MaxIconSide)));
+  EXPECT_FALSE(DecodeIconImage(monochrome(MaxIconSide + 1, 2)));
+  EXPECT_FALSE(DecodeIconImage(monochrome(1, 2 * (MaxIconSide + 1))));
 }

@@ -89,6 +89,19 @@ TEST(VersionInfoTest, BufferTooSmallOrNotFilledIsRefused) {
 }
 
 // Each damage leaves the resource without a readable version tree.
+// A block may end in fewer padding bytes than the alignment, after its
+// value or its last child.
+TEST(VersionInfoTest, PaddingAfterAValueIsPassedOver) {
+  TestVersionBlock padded = TextValue("Comments", u"abc");
+  padded.Value.push_back(' ');
+  const std::vector<uint8_t> tree =
+      BuildVersionTree(ProgramVersionBlock({0x04E4, 0x0409}, {padded}));
+  const std::vector<uint8_t> buffer = FilledBuffer(tree);
+  ASSERT_FALSE(buffer.empty());
+  EXPECT_EQ(QueryText(buffer, "\\StringFileInfo\\040904E4\\Comments"), "abc");
+  EXPECT_EQ(QueryText(buffer, "\\StringFileInfo\\040904E4\\ProductName"), "zorvex");
+}
+
 TEST(VersionInfoTest, DamagedTreesHaveNoVersionInfo) {
   const std::vector<uint8_t> intact = BuildVersionTree(ProgramVersionBlock());
   const size_t name = BlockOffset(intact, "ProductName");

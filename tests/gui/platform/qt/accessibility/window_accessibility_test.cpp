@@ -77,6 +77,12 @@ void Hear(QAccessibleEvent* event) {
     Heard->push_back(std::string(s.checked ? "check " : s.expanded ? "branch " : "select ") + name);
   } else if (event->type() == QAccessible::Selection) {
     Heard->push_back("selection " + name);
+  } else if (event->type() == QAccessible::SelectionRemove) {
+    Heard->push_back("unselection " + name);
+  } else if (event->type() == QAccessible::Focus) {
+    Heard->push_back("focus " + name);
+  } else if (event->type() == QAccessible::ObjectShow) {
+    Heard->push_back(about->role() == QAccessible::Notification ? "announce " + name : "?");
   } else if (event->type() == QAccessible::TableModelChanged) {
     Heard->push_back("lines");
   }
@@ -124,19 +130,40 @@ TEST_F(WindowAccessibilityTest, TheDialogItsTextsAndTheTreesLinesReadAsTheyShow)
       EXPECT_EQ(tree->indexOfChild(tree->child(i)), i);
       EXPECT_EQ(tree->child(i), tree->child(i)) << "one interface per line";
     }
-    // Levels and places come from the window's content, which the bridge reads.
-    AccessibleContent& content = *dialog.OptTree->GetAccessibleContent();
-    const int levels[] = {1, 2, 2, 2, 2, 2};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(content.Item(i).Level, levels[i]) << i;
-    EXPECT_EQ(content.Item(4).PositionInSet, 4);
-    EXPECT_EQ(content.Item(4).SetSize, 5);
-    EXPECT_EQ(tree->child(2)->text(QAccessible::Description), "Word Processor with mail merge");
+    // The place is in the description, and the row in the tree's table.
+    EXPECT_EQ(tree->text(QAccessible::Name), "Options");
+    EXPECT_EQ(tree->child(0)->text(QAccessible::Description),
+              "level 1, 1 of 1. All software products available are listed here");
+    EXPECT_EQ(tree->child(2)->text(QAccessible::Description),
+              "level 2, 2 of 5. Word Processor with mail merge");
+    QAccessibleTableInterface* table = tree->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(table->columnCount(), 1);
+    EXPECT_EQ(table->cellAt(4, 0), tree->child(4));
+    EXPECT_EQ(table->cellAt(4, 1), nullptr);
+    ASSERT_NE(tree->child(4)->tableCellInterface(), nullptr);
+    EXPECT_EQ(tree->child(4)->tableCellInterface()->rowIndex(), 4);
+    EXPECT_EQ(table->selectedRows(), QList<int>{});
+    const QRect penmark = tree->child(2)->rect();
+    EXPECT_EQ(tree->childAt(penmark.left(), penmark.center().y()), tree->child(2));
+    EXPECT_EQ(tree->childAt(penmark.left() - 1, penmark.center().y()), nullptr);
     QAccessibleInterface* description = Accessible(dialog.GetDlgItem(IDC_DESCRIPTION));
     EXPECT_EQ(description->role(), QAccessible::StaticText);
     EXPECT_EQ(description->text(QAccessible::Name), "");
+    EXPECT_TRUE(tree->state().focusable);
+    EXPECT_FALSE(tree->state().focused);
     ClickLabel(*dialog.OptTree, "Penmark Writer");
     EXPECT_EQ(description->text(QAccessible::Name), "Word Processor with mail merge");
     EXPECT_EQ(Read(tree->child(2)), (ReadLine{"Penmark Writer", "xs"}));
+    // The tree holds the focus itself, and its focused line is the selected one.
+    EXPECT_TRUE(tree->state().focused);
+    for (int i = 0; i < tree->childCount(); ++i) {
+      EXPECT_TRUE(tree->child(i)->state().focusable) << i;
+      EXPECT_EQ(tree->child(i)->state().focused, i == 2) << i;
+    }
+    EXPECT_EQ(table->selectedRows(), QList<int>{2});
+    EXPECT_TRUE(table->isRowSelected(2));
     ClickOk(dialog.HWindow);
   });
 }
@@ -152,6 +179,10 @@ TEST_F(WindowAccessibilityTest, ActionsDoWhatClicksDoAndAreAnnounced) {
     EXPECT_EQ(tree->childCount(), 10);
     EXPECT_EQ(dialog.OptTree->LineCount, 10);
     EXPECT_EQ(Read(tree->child(5)), (ReadLine{"Daymark Planner", "x"}));
+    EXPECT_EQ(listener.Events, (std::vector<std::string>{
+                                   "select Choose One Utility", "selection Choose One Utility",
+                                   "focus Choose One Utility", "lines", "branch Choose One Utility",
+                                   "announce Choose One Utility partially checked, expanded"}));
     listener.Events.clear();
 
     Act(tree, "Contact Tray for Windows", "toggle");
@@ -162,12 +193,15 @@ TEST_F(WindowAccessibilityTest, ActionsDoWhatClicksDoAndAreAnnounced) {
     EXPECT_EQ(FindNode(*dialog.OptTree, "Contact Tray for Windows")->CheckState, StateChecked);
     EXPECT_EQ(FindNode(*dialog.OptTree, "Daymark Planner")->CheckState, StateUnchecked);
     EXPECT_EQ(description->text(QAccessible::Name), "A simple free form record keeper");
+    // The group's change is no announcement: the focus is on the line toggled.
     EXPECT_EQ(listener.Events,
-              (std::vector<std::string>{"select Contact Tray for Windows",
-                                        "selection Contact Tray for Windows",
-                                        // its state passed through checked on the way
-                                        "check Choose One Utility", "check Daymark Planner",
-                                        "check Contact Tray for Windows"}));
+              (std::vector<std::string>{
+                  "select Choose One Utility", "unselection Choose One Utility",
+                  "select Contact Tray for Windows", "selection Contact Tray for Windows",
+                  "focus Contact Tray for Windows",
+                  // its state passed through checked on the way
+                  "check Choose One Utility", "check Daymark Planner",
+                  "check Contact Tray for Windows"}));
     listener.Events.clear();
 
     Act(tree, "Choose One Utility", "collapse");
@@ -175,10 +209,33 @@ TEST_F(WindowAccessibilityTest, ActionsDoWhatClicksDoAndAreAnnounced) {
     EXPECT_EQ(Read(tree->child(5)), (ReadLine{"Kestrix Compiler", "x"}));
     EXPECT_EQ(tree->child(6), nullptr);
     EXPECT_EQ(listener.Events,
-              (std::vector<std::string>{"select Choose One Utility", "selection Choose One Utility",
-                                        "lines", "branch Choose One Utility"}));
+              (std::vector<std::string>{
+                  "select Contact Tray for Windows", "unselection Contact Tray for Windows",
+                  "select Choose One Utility", "selection Choose One Utility",
+                  "focus Choose One Utility", "lines", "branch Choose One Utility",
+                  "announce Choose One Utility partially checked, collapsed"}));
     Act(tree, "Kestrix Compiler", "select");
     EXPECT_EQ(description->text(QAccessible::Name), "Compiler with a visual workbench");
+    ClickOk(dialog.HWindow);
+  });
+}
+
+// The capacity variant: a thousand lines below the first group, most of them
+// out of view.
+TEST_F(WindowAccessibilityTest, OnlyTheLinesInTheClientAreaShow) {
+  TDlgTest1 dialog(nullptr, "dlgtest", 1);
+  RunWithSteps(dialog, [&] {
+    Exposed(dialog.HWindow);
+    TOptTree& optTree = *dialog.OptTree;
+    QAccessibleInterface* tree = Accessible(optTree.HWindow);
+    tree->child(0)->actionInterface()->doAction("expand");
+    ASSERT_EQ(tree->childCount(), 1010);
+    optTree.EvVScroll(SB_LINEDOWN, 0);
+    ASSERT_EQ(optTree.TopLine, 1);
+    const int height = optTree.GetClientRect().Height();
+    const int inView = (height + optTree.LineHeight - 1) / optTree.LineHeight;
+    for (int i = 0; i < tree->childCount(); ++i)
+      EXPECT_EQ(tree->child(i)->state().offscreen, i < 1 || i >= 1 + inView) << i;
     ClickOk(dialog.HWindow);
   });
 }

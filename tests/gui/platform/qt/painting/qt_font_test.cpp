@@ -30,9 +30,8 @@ LOGFONT LogFontOf(const char* face, int height, int weight) {
 }
 
 TEST_F(QtFontTest, SystemSansFacesMapToTheFirstInstalledSansFace) {
-  QString expected = "DejaVu Sans";
-  for (const char* family : {"Liberation Sans", "DejaVu Sans Condensed"})
-    if (QFontDatabase::hasFamily(family)) expected = family;
+  const QString expected =
+      QFontDatabase::hasFamily("DejaVu Sans") ? "DejaVu Sans" : "Liberation Sans";
   for (const char* face : {"helv", "MS Sans Serif", ""}) {
     const QFont font = FontFromLogFont(LogFontOf(face, -12, FW_BOLD));
     EXPECT_EQ(QFontInfo(font).family(), expected) << face;

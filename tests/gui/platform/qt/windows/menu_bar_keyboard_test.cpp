@@ -1,7 +1,7 @@
 // The menu by keyboard and what follows a menu's use: F10 or Alt alone
 // highlights the first title, the arrows move with each item's hint, Escape
-// leaves; afterwards the frame's keys work again (the toggle keys' indicators,
-// accelerators, Alt+F4), however the menu was used.
+// closes a popup and then leaves; afterwards the frame's keys work again (the toggle keys'
+// indicators, accelerators, Alt+F4), however the menu was used.
 
 #include <QApplication>
 #include <QTest>
@@ -67,16 +67,24 @@ class MenuBarKeyboardTest : public ShellFixture {
   CommandProbeApp* Probe = nullptr;
 };
 
-TEST_F(MenuBarKeyboardTest, InsertLightsOvertypeAgainAfterAPopupLeftByEscape) {
+// Escape closes the open popup and leaves its title highlighted, the menu
+// still in use; a second Escape leaves the menu, and Insert lights
+// overtype again.
+TEST_F(MenuBarKeyboardTest, EscapeClosesThePopupFirstAndLeavesTheMenuSecond) {
   Open();
   PressKey(Qt::Key_Insert);
   EXPECT_TRUE(OvertypeOn());
   PressKey(Qt::Key_Insert);
   EXPECT_FALSE(OvertypeOn());
-  for (const Qt::Key mnemonic : {Qt::Key_F, Qt::Key_U}) {
-    SCOPED_TRACE(mnemonic);
+  for (const auto& [mnemonic, title] :
+       {std::pair{Qt::Key_F, "&File"}, std::pair{Qt::Key_U, "F&unctionality"}}) {
+    SCOPED_TRACE(title);
     Key(mnemonic, Qt::AltModifier);
     ASSERT_NE(OpenPopup(), nullptr);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_EQ(ActiveTitle(), title);
+    EXPECT_EQ(QApplication::focusWidget(), MenuBar());
     Key(Qt::Key_Escape);
     ExpectFrameTakesKeys();
   }
@@ -90,6 +98,7 @@ TEST_F(MenuBarKeyboardTest, ToggleKeysPressedInAMenuCount) {
   Key(Qt::Key_Down);
   Key(Qt::Key_Insert);
   Key(Qt::Key_Insert);
+  Key(Qt::Key_Escape);
   Key(Qt::Key_Escape);
   PressKey(Qt::Key_Insert);
   EXPECT_FALSE(OvertypeOn()) << "four presses leave overtype off";
@@ -126,6 +135,7 @@ TEST_F(MenuBarKeyboardTest, AltF4ClosesTheFrameAfterAMenuUse) {
     Activate();
     Key(Qt::Key_F, Qt::AltModifier);
     Key(Qt::Key_Escape);
+    Key(Qt::Key_Escape);
     PressKey(Qt::Key_F4, Qt::AltModifier);
   });
   EXPECT_EQ(exitCode, 0);
@@ -133,7 +143,8 @@ TEST_F(MenuBarKeyboardTest, AltF4ClosesTheFrameAfterAMenuUse) {
 }
 
 // F10 or Alt alone: the first title with its empty hint; the arrows along
-// titles and items, each item with its hint; Escape leaves.
+// titles and items, each item with its hint; Escape closes the popup, and
+// a second one leaves.
 class MenuBarKeyboardEntryTest : public MenuBarKeyboardTest,
                                  public testing::WithParamInterface<bool> {
  protected:
@@ -173,7 +184,9 @@ TEST_P(MenuBarKeyboardEntryTest, HighlightsTheFirstTitleAndTheArrowsMoveWithHint
     EXPECT_EQ(StatusBar().GetHintText(), step.Hint);
   }
   Key(Qt::Key_Escape);
+  EXPECT_EQ(ActiveTitle(), "F&unctionality") << "the popup closed, its title highlighted";
   EXPECT_EQ(StatusBar().GetHintText(), "");
+  Key(Qt::Key_Escape);
   ExpectFrameTakesKeys();
 }
 

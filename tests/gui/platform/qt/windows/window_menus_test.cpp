@@ -1,6 +1,9 @@
 // The main menu: its texts and commands are those of MENU 100, and its items
 // are enabled exactly when a handler is found for them.
 
+#include <QAccessible>
+#include <QAction>
+#include <QKeySequence>
 #include <QTest>
 
 #include "platform/application/framework_ids.h"
@@ -21,6 +24,12 @@ std::vector<MenuItemTemplate> MainMenuTemplate() {
 
 QString Text(const std::string& cp1252) { return QString::fromLatin1(cp1252.c_str()); }
 
+// What an item shows: its label, and in the column of keys its shortcut.
+QString Shown(const QAction& item) {
+  const QString keys = item.shortcut().toString(QKeySequence::PortableText);
+  return keys.isEmpty() ? item.text() : item.text() + QLatin1Char('\t') + keys;
+}
+
 }  // namespace
 
 // Every item chosen with the mouse sends its command to the application;
@@ -40,7 +49,7 @@ TEST_F(WindowMenusTest, MenuHasTheTextsAndCommandsOfTheResource) {
     const std::vector<MenuItemTemplate>& items = bar[p].Items;
     ASSERT_EQ(Popup(p)->actions().size(), static_cast<qsizetype>(items.size()));
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-      EXPECT_EQ(Popup(p)->actions()[i]->text(), Text(items[i].Text));
+      EXPECT_EQ(Shown(*Popup(p)->actions()[i]), Text(items[i].Text).trimmed());
       if (items[i].Command == CM_EXIT) continue;
       app.Commands.clear();
       Choose(p, i);
@@ -48,6 +57,30 @@ TEST_F(WindowMenusTest, MenuHasTheTextsAndCommandsOfTheResource) {
     }
   }
   EXPECT_NE(FrameWindow(), nullptr);
+}
+
+// A screen reader says an item's label, without the tab, the keys after it
+// or trailing blanks, and the keys as the item's shortcut.
+TEST_F(WindowMenusTest, ItemsAreNamedByTheirLabelsAndTheirKeysAreTheirShortcuts) {
+  Start();
+  struct Case {
+    int Popup;
+    int Item;
+    const char* Name;
+    const char* Keys;
+  };
+  for (const Case& c : {Case{0, 0, "Exit", "Alt+F4"}, Case{1, 0, "As Option Tree", ""},
+                        Case{2, 3, "10000 Items List Box", ""}}) {
+    SCOPED_TRACE(c.Name);
+    Highlight(c.Popup, c.Item);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Popup(c.Popup));
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface* item = menu->child(c.Item);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name), c.Name);
+    EXPECT_EQ(item->text(QAccessible::Accelerator), c.Keys);
+    CloseMenu();
+  }
 }
 
 // Exit is the frame's own command; of the others, the application answers
