@@ -1,6 +1,6 @@
-// The check-state rules: setting a node carries down into its branch and up
-// through its ancestors, exclusive nodes clear their siblings, and a click
-// on a box reports every node that changed.
+// The check-state rules on the classic nodes (the shared rules of the
+// component's core), and the report of a click on a box: every visible node
+// that changed, in line order.
 
 #include <algorithm>
 
@@ -8,55 +8,26 @@
 
 namespace {
 
-// Marks a group as having its children cleared for the length of a scope.
-class ClearingScope {
- public:
-  ClearingScope(std::vector<const TOptNode*>& running, const TOptNode* parent) : Running(running) {
-    Running.push_back(parent);
-  }
-  ~ClearingScope() { Running.pop_back(); }
-  ClearingScope(const ClearingScope&) = delete;
-  ClearingScope& operator=(const ClearingScope&) = delete;
-
- private:
-  std::vector<const TOptNode*>& Running;
-};
+bool IsVisible(const TOptNode* node) {
+  for (const TOptNode* p = node->Parent; p != nullptr; p = p->Parent)
+    if (p->Expanded == 0) return false;
+  return true;
+}
 
 }  // namespace
 
-void TOptTree::SetChecked(TOptNode* node, int16_t value, int16_t propagate) {
-  node->Checked = value;
-  if (node->CheckState == value) return;
-  if (node->Kind == KindGreyed || node->Kind == KindNoBox) return;
-  for (TOptNode* child = node->Children.First(); child != nullptr; child = child->Next)
-    SetChecked(child, value, 0);
-  // Siblings are cleared before the new state is stored, so their own walks
-  // may pass the parent through an intermediate state.
-  for (TOptNode* p = node; p != nullptr; p = p->Parent) {
-    const int16_t state = p->ComputeState();
-    if (p->Exclusive != 0 && state != StateUnchecked) ClearSiblings(p);
-    if (p->CheckState == state) return;
-    p->CheckState = state;
-    p->Changed = 1;
-    if (InvalidateChanged != 0) InvalidateNode(p);
-    if (propagate == 0) return;
-  }
+void ClassicNodes::storeState(TOptNode* node, int state) {
+  node->CheckState = static_cast<int16_t>(state);
+  if (node->Changed == 0) Tree.ChangedNodes.push_back(node);
+  node->Changed = 1;
+  if (Tree.InvalidateChanged != 0) Tree.InvalidateNode(node);
 }
 
-void TOptTree::ClearSiblings(TOptNode* node) {
-  const TOptNode* parent = node->Parent;
-  if (parent == nullptr) return;
-  // An exclusive sibling that stays set after its own clear (a greyed or
-  // box-less checked child keeps it mixed) would clear this group again from
-  // inside this loop: the node being set would lose its value half-way, and
-  // two such siblings would clear each other without end. The clear already
-  // running covers every sibling, so a nested one has nothing to add.
-  if (std::find(ClearingParents.begin(), ClearingParents.end(), parent) != ClearingParents.end())
-    return;
-  const ClearingScope scope(ClearingParents, parent);
-  for (TOptNode* child = parent->Children.First(); child != nullptr; child = child->Next)
-    if (child != node) SetChecked(child, 0, 1);
+void TOptTree::SetChecked(TOptNode* node, int16_t value, int16_t propagate) {
+  Rules.setChecked(node, value, propagate != 0);
 }
+
+void TOptTree::ClearSiblings(TOptNode* node) { Rules.clearSiblings(node); }
 
 void TOptTree::ToggleCheck(TOptNode* node) {
   if (node->Checked == 0)
@@ -69,9 +40,32 @@ void TOptTree::ToggleCheck(TOptNode* node) {
   UpdateWindow();
 }
 
+bool TOptTree::NumberedApart(const std::vector<TOptNode*>& lineOrder) {
+  for (std::size_t i = 0; i < lineOrder.size(); ++i) {
+    const int16_t line = lineOrder[i]->LineIndex;
+    // The last number is shared by every line beyond it.
+    if (line < 0 || line == INT16_MAX) return false;
+    if (i > 0 && lineOrder[i - 1]->LineIndex == line) return false;
+  }
+  return true;
+}
+
+// Visits the marked nodes rather than every line. Their line numbers give
+// the order while they are all numbered apart; otherwise the lines are
+// walked as they stand.
 void TOptTree::ForEachChanged(void (TOptTree::*action)(TOptNode*)) {
-  for (TOptNode* node = FirstVisible(); node != nullptr; node = NextVisible(node))
-    if (node->Changed != 0) (this->*action)(node);
+  std::erase_if(ChangedNodes, [](const TOptNode* node) { return node->Changed == 0; });
+  std::vector<TOptNode*> due;
+  std::copy_if(ChangedNodes.begin(), ChangedNodes.end(), std::back_inserter(due), IsVisible);
+  std::sort(due.begin(), due.end(),
+            [](const TOptNode* a, const TOptNode* b) { return a->LineIndex < b->LineIndex; });
+  if (!NumberedApart(due)) {
+    due.clear();
+    for (TOptNode* node = FirstVisible(); node != nullptr; node = NextVisible(node))
+      if (node->Changed != 0) due.push_back(node);
+  }
+  for (TOptNode* node : due) (this->*action)(node);
+  std::erase_if(ChangedNodes, [](const TOptNode* node) { return node->Changed == 0; });
 }
 
 void TOptTree::NotifyChanged(TOptNode* node) {

@@ -48,6 +48,7 @@ bool TOptTree::AddRoot(TOptNode* node) {
 
 void TOptTree::Clear() {
   Roots.DeleteAll();
+  ChangedNodes.clear();
   TopNode = nullptr;
   Selected = nullptr;
   TopLine = 0;

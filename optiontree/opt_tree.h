@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+#include "OptionTree/check_rules.h"
+#include "optiontree/classic_nodes.h"
 #include "optiontree/line_geometry.h"
 #include "optiontree/node_list.h"
 #include "optiontree/opt_node.h"
@@ -148,7 +150,14 @@ class TOptTree : public TWindow {
   // How many whole lines fit into a height; none when lines have no height.
   int LinesIn(int pixels) const;
 
-  // Groups whose children a ClearSiblings is clearing right now.
-  std::vector<const TOptNode*> ClearingParents;
+  friend struct ClassicNodes;
+  // Whether every node is on a line of its own number, so that the numbers
+  // give the line order.
+  static bool NumberedApart(const std::vector<TOptNode*>& lineOrder);
+
+  ClassicNodes Nodes{*this};
+  OptionTree::CheckRules<ClassicNodes> Rules{Nodes};
+  // The nodes whose Changed mark is set, each once, in the order they were marked.
+  std::vector<TOptNode*> ChangedNodes;
   std::unique_ptr<TOptTreeAccessible> Accessible;
 };

@@ -8,7 +8,9 @@ to the targets that compile it; a header to the targets that compile the
 the other .cpp files of its folder. A file of target T may include
 a header of T, of a library T links, and of the libraries those link
 PUBLIC or INTERFACE, as CMake passes usage requirements on; and only a
-target that sees a Qt6:: library may include a Qt header.
+target that sees a Qt6:: library may include a Qt header. The headers
+under a folder that a target exports as an include directory (other than
+the source root, which serves every library) are that target's.
   tools/check_include_layers.py    (reads the tracked CMakeLists.txt files)
 """
 import collections
@@ -18,8 +20,9 @@ import subprocess
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-COMMAND = re.compile(r"^\s*(add_library|add_executable|target_link_libraries)\s*\(([^)]*)\)",
-                     re.M | re.S)
+COMMAND = re.compile(r"^\s*(add_library|add_executable|target_link_libraries|target_sources|"
+                     r"target_include_directories)\s*\(((?:[^()]|\([^()]*\))*)\)", re.M | re.S)
+GENERATOR = re.compile(r"^\$<(?:BUILD_INTERFACE:|LINK_LIBRARY:[^,]*,)([^>]*)>$")
 KINDS = {"STATIC", "SHARED", "OBJECT", "INTERFACE", "MODULE", "EXCLUDE_FROM_ALL", "IMPORTED",
          "WIN32"}
 VISIBILITY = {"PUBLIC", "PRIVATE", "INTERFACE"}
@@ -34,13 +37,20 @@ def tracked(*patterns):
 
 
 def read_targets():
-    """Sources per target, and its links as (visibility, library)."""
+    """Sources per target (headers under the folders it exports included), and
+    its links as (visibility, library)."""
     sources = collections.defaultdict(set)
     links = collections.defaultdict(list)
+    exported = collections.defaultdict(set)
+    aliases = {}
     for cmake in tracked("CMakeLists.txt", "*/CMakeLists.txt"):
         text = re.sub(r"#[^\n]*", "", cmake.read_text(encoding="utf-8"))
         for command, body in COMMAND.findall(text):
             name, *words = body.split()
+            words = [GENERATOR.sub(r"\1", word) for word in words]
+            if command == "add_library" and words[:1] == ["ALIAS"]:
+                aliases[name] = words[1]
+                continue
             if command == "target_link_libraries":
                 visibility = "PUBLIC"  # the plain signature passes everything on
                 for word in words:
@@ -49,14 +59,28 @@ def read_targets():
                     elif not word.startswith("$<"):
                         links[name].append((visibility, word))
                 continue
+            visibility = "PRIVATE"
             sources[name]  # a target without sources is a target too
             for word in words:
+                if word in VISIBILITY:
+                    visibility = word
                 if word in KINDS or word.startswith("${GENERATED}") or word.startswith("$<"):
                     continue
                 path = word.replace("${PROJECT_SOURCE_DIR}", str(ROOT))
+                path = path.replace("${CMAKE_CURRENT_SOURCE_DIR}", str(cmake.parent))
                 path = (cmake.parent / path).resolve()
-                if path.suffix in (".cpp", ".h"):
+                if command == "target_include_directories":
+                    # The source root serves every library; a folder of its own marks a library's headers.
+                    if visibility != "PRIVATE" and path != ROOT and path.is_dir():
+                        exported[name].add(path)
+                elif path.suffix in (".cpp", ".h"):
                     sources[name].add(path)
+    for name, folders in exported.items():
+        for header in tracked("*.h"):
+            if any(folder in header.parents for folder in folders):
+                sources[name].add(header)
+    for name, deps in links.items():
+        links[name] = [(visibility, aliases.get(dep, dep)) for visibility, dep in deps]
     return sources, links
 
 
@@ -108,8 +132,12 @@ def main():
             problems.append(f"{where}: no target compiles it or its folder")
             continue
         text = path.read_text(encoding="utf-8")
-        for target in sorted(targets):
-            allowed = visible_targets(target, links)
+        # Each target that compiles a .cpp must allow its includes; a header
+        # shared by several targets needs one of them to.
+        contexts = [[t] for t in sorted(targets)] if path.suffix == ".cpp" else [sorted(targets)]
+        for context in contexts:
+            target = " or ".join(context)
+            allowed = set().union(*(visible_targets(t, links) for t in context))
             for name in INCLUDE.findall(text):
                 included = ROOT / name
                 if not included.is_file() or included == path:

@@ -4,7 +4,9 @@ its own, a private D-Bus session with the accessibility bus's address service
 and the AT-SPI registry, the program, and the reader client. Every process is
 started here and stopped here by its process id, whatever happens.
 
-Usage: screen_reader_session.py PROGRAM"""
+Usage: screen_reader_session.py PROGRAM
+
+Another session runs its own client through main(client, transcript)."""
 
 import os
 import subprocess
@@ -85,7 +87,7 @@ def wait_for_name(address, name):
         time.sleep(0.05)
 
 
-def session(program, folder, processes):
+def session(program, client, folder, processes):
     env = {key: value for key, value in os.environ.items()
            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM")}
     env["XDG_RUNTIME_DIR"] = folder
@@ -112,27 +114,26 @@ def session(program, folder, processes):
 
     program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     app = processes.start("the program", [program], env=program_env, stdout=subprocess.DEVNULL)
-    client = subprocess.run([str(HERE / "reader_client.py"), str(app.pid)], env=env,
-                            capture_output=True, text=True, timeout=120)
-    return client
+    return subprocess.run([str(client), str(app.pid)], env=env, capture_output=True, text=True,
+                          timeout=120)
 
 
-def main():
+def main(client=HERE / "reader_client.py", transcript="screen_reader.txt"):
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     processes = Processes()
     with tempfile.TemporaryDirectory(prefix="screen-reader-") as folder:
         try:
-            client = session(sys.argv[1], folder, processes)
+            reading = session(sys.argv[1], client, folder, processes)
         finally:
             processes.stop_all()
-    print(client.stdout, end="")
-    print(client.stderr, end="", file=sys.stderr)
+    print(reading.stdout, end="")
+    print(reading.stderr, end="", file=sys.stderr)
     output = os.environ.get("ZORVEX_TEST_OUTPUT")
     if output:
         Path(output).mkdir(parents=True, exist_ok=True)
-        (Path(output) / "screen_reader.txt").write_text(client.stdout)
-    sys.exit(client.returncode)
+        (Path(output) / transcript).write_text(reading.stdout)
+    sys.exit(reading.returncode)
 
 
 if __name__ == "__main__":

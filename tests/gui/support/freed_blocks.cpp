@@ -49,11 +49,27 @@ FreedBlocks* WatchOfThisThread() {
 
 }  // namespace
 
+namespace {
+
+void* AlignedBlock(std::size_t size, std::align_val_t alignment) {
+  const auto align = static_cast<std::size_t>(alignment);
+  const std::size_t rounded = ((size == 0 ? 1 : size) + align - 1) / align * align;
+  return std::aligned_alloc(align, rounded);
+}
+
+}  // namespace
+
 // The replaceable allocation functions of the whole test program; the array
-// and nothrow forms go through these.
+// forms go through these. The nothrow forms are replaced too: a sanitizer's
+// own would hand out blocks that the delete below could not free (Qt's item
+// models allocate some that way).
 void* operator new(std::size_t size) {
   if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
   throw std::bad_alloc();
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return std::malloc(size == 0 ? 1 : size);
 }
 
 void operator delete(void* block) noexcept {
@@ -64,14 +80,22 @@ void operator delete(void* block) noexcept {
 
 void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
 
+void operator delete(void* block, const std::nothrow_t&) noexcept { operator delete(block); }
+
 void* operator new(std::size_t size, std::align_val_t alignment) {
-  const auto align = static_cast<std::size_t>(alignment);
-  const std::size_t rounded = ((size == 0 ? 1 : size) + align - 1) / align * align;
-  if (void* block = std::aligned_alloc(align, rounded)) return block;
+  if (void* block = AlignedBlock(size, alignment)) return block;
   throw std::bad_alloc();
 }
 
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return AlignedBlock(size, alignment);
+}
+
 void operator delete(void* block, std::align_val_t) noexcept { operator delete(block); }
+
+void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept {
+  operator delete(block);
+}
 
 void operator delete(void* block, std::size_t size, std::align_val_t) noexcept {
   if (FreedBlocks* watch = WatchOfThisThread(); watch != nullptr && block != nullptr)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/check_rule_cases.h"
 #include "tests/unit/optiontree/tree_harness.h"
 
 namespace {
@@ -68,7 +69,51 @@ void RunSequence(const Sequence& s) {
   }
 }
 
+// A case's tree as classic nodes; a group marked locked or box-less gets
+// that kind over the one its children give it.
+TOptNode* ClassicNode(const CaseNode& c) {
+  const int16_t kind = c.locked ? KindGreyed : c.noBox ? KindNoBox : KindActive;
+  if (c.children.empty())
+    return Item(c.label.c_str(), {.Checked = c.checked, .Kind = kind, .Exclusive = c.exclusive});
+  CountedNode* group = NewEmptyGroup<CountedNode>(c.label.c_str(), {.Exclusive = c.exclusive});
+  for (const CaseNode& child : c.children) group->AddChild(ClassicNode(child));
+  group->Recompute();
+  if (kind != KindActive) group->Kind = kind;
+  return group;
+}
+
+void DescribeStates(const NodeList& list, std::string& out) {
+  for (const TOptNode* n = list.First(); n != nullptr; n = n->Next) {
+    if (!out.empty()) out += ' ';
+    out += std::string(n->Text) + "=" + std::to_string(n->CheckState);
+    DescribeStates(n->Children, out);
+  }
+}
+
+std::string CheckStates(const TOptTree& tree) {
+  std::string out;
+  DescribeStates(tree.Roots, out);
+  return out;
+}
+
 }  // namespace
+
+// The cases that the component's core runs too.
+TEST(CheckRulesTest, SharedRuleCases) {
+  for (const RuleCase& c : CheckRuleCases()) {
+    SCOPED_TRACE(c.name);
+    TreeHarness h;
+    h.tree->InitRoots();
+    for (const CaseNode& root : ParseCaseTree(c.tree)) h.tree->AddRoot(ClassicNode(root));
+    h.tree->Layout();
+    EXPECT_EQ(CheckStates(*h.tree), c.initial);
+    for (const RuleStep& step : c.steps) {
+      SCOPED_TRACE(step.label);
+      h.tree->SetChecked(h.Node(step.label), step.value ? 1 : 0, 1);
+      EXPECT_EQ(CheckStates(*h.tree), step.states);
+    }
+  }
+}
 
 TEST(CheckRulesTest, ClickSequences) {
   const std::vector<Sequence> sequences{
@@ -207,4 +252,41 @@ TEST(CheckRulesTest, TwoSiblingsThatStaySetDoNotClearEachOtherForever) {
   h.tree->ToggleCheck(h.Node("Y"));
   EXPECT_EQ(States(*h.tree), "P=2/1 Y=1/1 Yg=1/1 Ya=1/1 Z=2/0 Zg=1/0 Za=0/0");
   EXPECT_EQ(h.ws.LogOf({"CheckChanged"}).size(), 2u);
+}
+
+// A node added after the lines were numbered has no line number yet; the
+// report keeps the line order all the same.
+TEST(CheckRulesTest, ReportKeepsLineOrderForANodeNotYetNumbered) {
+  TreeHarness h;
+  h.Build({Group("P", {Item("X", {.Checked = 1, .Exclusive = 1})})});
+  h.Show();
+  h.Node("P")->AddChild(Item("Y", {.Exclusive = 1}));
+  h.ws.ClearLog();
+  h.tree->ToggleCheck(h.Node("Y"));
+  EXPECT_EQ(Reported(h.ws), "P X Y");
+}
+
+// Beyond the last 16-bit line number every line carries that number, so the
+// numbers cannot order a report there; it still comes in line order.
+TEST(CheckRulesTest, ReportKeepsLineOrderBeyondTheLastLineNumber) {
+  constexpr int Items = 20000;
+  TreeHarness h(1, 0);
+  std::vector<TOptNode*> groups;
+  std::string expected = "B";
+  for (const char* name : {"A", "B"}) {
+    auto* group = new CountedNode(name, 0, 1);
+    group->InitChildren();
+    for (int i = 0; i < Items; ++i)
+      group->AddChild(Item((std::string(name) + std::to_string(i)).c_str()));
+    group->Recompute();
+    groups.push_back(group);
+  }
+  for (int i = 0; i < Items; ++i) expected += " B" + std::to_string(i);
+  h.tree->InitRoots();
+  for (TOptNode* group : groups) h.tree->AddRoot(group);
+  h.tree->Layout();
+  h.Show();
+  ASSERT_EQ(h.Node("B" + std::to_string(Items - 1))->LineIndex, INT16_MAX);
+  h.tree->ToggleCheck(h.Node("B"));
+  EXPECT_EQ(Reported(h.ws), expected);
 }

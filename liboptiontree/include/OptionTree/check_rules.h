@@ -1,0 +1,71 @@
+#pragma once
+// The check-state rules, written once over any node type. A set stores the
+// node's value, runs down through the branch while nodes are checkable, and
+// recomputes the node and (when asked) its ancestors up to the first one
+// whose state stays; an exclusive node that is not unchecked after its
+// recompute clears its siblings first. Both the classic control and the
+// component's Tree run these rules; each supplies an adapter saying how its
+// nodes are read and written:
+//
+//   Node                                  the node type
+//   Node* parent(Node*)                   null for a top-level node
+//   Node* firstChild(Node*)
+//   Node* nextSibling(Node*)
+//   int state(const Node*)                0 unchecked, 1 checked, 2 mixed
+//   bool stopsSet(const Node*)            locked and box-less nodes
+//   bool isExclusive(const Node*)
+//   int computeState(const Node*)         what the children give, or the value
+//   void setValue(Node*, int)             the value the next toggle inverts
+//   void storeState(Node*, int)           a new state, with the adapter's marks
+
+#include <algorithm>
+#include <vector>
+
+namespace OptionTree {
+
+template <typename Nodes>
+class CheckRules {
+ public:
+  using Node = typename Nodes::Node;
+
+  explicit CheckRules(Nodes& adapter) : nodes(adapter) {}
+
+  void setChecked(Node* node, int value, bool propagate) {
+    nodes.setValue(node, value);
+    if (nodes.state(node) == value) return;
+    if (nodes.stopsSet(node)) return;
+    for (Node* child = nodes.firstChild(node); child != nullptr; child = nodes.nextSibling(child))
+      setChecked(child, value, false);
+    // Siblings are cleared before the new state is stored, so their own walks
+    // may pass the parent through an intermediate state.
+    for (Node* p = node; p != nullptr; p = nodes.parent(p)) {
+      const int state = nodes.computeState(p);
+      if (nodes.isExclusive(p) && state != 0) clearSiblings(p);
+      if (nodes.state(p) == state) return;
+      nodes.storeState(p, state);
+      if (!propagate) return;
+    }
+  }
+
+  void clearSiblings(Node* node) {
+    Node* parent = nodes.parent(node);
+    if (parent == nullptr) return;
+    // An exclusive sibling that stays set after its own clear (a locked or
+    // box-less checked child keeps it mixed) would clear this group again from
+    // inside this loop: the node being set would lose its value half-way, and
+    // two such siblings would clear each other without end. The clear already
+    // running covers every sibling, so a nested one has nothing to add.
+    if (std::find(clearing.begin(), clearing.end(), parent) != clearing.end()) return;
+    clearing.push_back(parent);
+    for (Node* child = nodes.firstChild(parent); child != nullptr; child = nodes.nextSibling(child))
+      if (child != node) setChecked(child, 0, true);
+    clearing.pop_back();
+  }
+
+ private:
+  Nodes& nodes;
+  // Groups whose children a clearSiblings is clearing right now.
+  std::vector<const Node*> clearing;
+};
+
+}  // namespace OptionTree

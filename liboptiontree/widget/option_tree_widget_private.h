@@ -1,0 +1,66 @@
+#pragma once
+// The state behind OptionTreeWidget, shared with its accessible interfaces.
+
+#include <QList>
+#include <QMetaObject>
+#include <QPointer>
+#include <cstddef>
+#include <optional>
+
+#include "OptionTree/option_tree_widget.h"
+#include "OptionTree/tree.h"
+#include "row_geometry.h"
+#include "row_painter.h"
+
+struct OptionTreeWidget::Private {
+  explicit Private(OptionTreeWidget& widget) : q(widget) {}
+
+  const OptionTree::Tree* tree() const { return model ? &model->tree() : nullptr; }
+  const OptionTree::Node* nodeOf(const QModelIndex& index) const;
+  QModelIndex indexOf(const OptionTree::Node* node) const;
+  std::size_t rowCount() const;
+  const OptionTree::Node* nodeAtRow(std::size_t row) const;
+  std::optional<std::size_t> rowOf(const OptionTree::Node* node) const;
+  std::size_t firstRowInSight() const;
+  int rowsPerPage() const;
+  bool isInSight(std::size_t row) const;
+
+  RowGeometry geometryOf(const OptionTree::Node* node, int top) const;
+  // The row's geometry where it lies now; none when it is hidden.
+  std::optional<RowGeometry> placedGeometryOf(const OptionTree::Node* node) const;
+  RowLook lookOf(const OptionTree::Node* node) const;
+  const OptionTree::Node* nodeAt(const QPoint& point) const;
+  RowPart partAt(const OptionTree::Node* node, const QPoint& point) const;
+
+  void updateMetrics();
+  void updateScrollRange();
+  void scrollToRow(std::size_t row);
+  void setCurrent(const OptionTree::Node* node);
+  void moveToRow(std::size_t row);
+  void toggle(const OptionTree::Node* node);
+  // Through the model, so that every view hears of it; told to listeners
+  // only when announce is set.
+  void setExpanded(const OptionTree::Node* node, bool expanded, bool announce);
+  void expandAncestors(const OptionTree::Node* node);
+  void runKey(const QKeyEvent& event);
+
+  void connectModel();
+  void disconnectModel();
+  // Passes the model's check-state reports on while the widget's own
+  // signal has receivers.
+  void updateForwarding();
+  void forgetCurrentInside(const QModelIndex& parent, int first, int last);
+  void onExpandedChanged(const QModelIndex& index, bool expanded);
+  void onModelReset();
+  void onModelGone();
+
+  OptionTreeWidget& q;
+  QPointer<OptionTreeModel> model;
+  QList<QMetaObject::Connection> connections;
+  QMetaObject::Connection forwarding;
+  const OptionTree::Node* current = nullptr;
+  int requestedIndentation = 20;
+  RowMetrics metrics;
+  // Set while expandAll and its kin run, which update once at their end.
+  bool batch = false;
+};

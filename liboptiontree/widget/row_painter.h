@@ -1,0 +1,29 @@
+#pragma once
+// Paints one row through the widget's style and palette: the selection in
+// the highlight colour, the expander as the style's branch indicator, the
+// box as the style's item check indicator (the radio indicator for
+// exclusive rows) and the label in the widget's font.
+
+#include <QString>
+
+#include "OptionTree/check_state.h"
+#include "row_geometry.h"
+
+class QPainter;
+class QWidget;
+
+// What a row shows.
+struct RowLook {
+  QString label;
+  OptionTree::CheckState state = OptionTree::CheckState::Unchecked;
+  bool hasBox = true;
+  bool exclusive = false;
+  bool locked = false;
+  bool hasChildren = false;
+  bool expanded = false;
+  bool current = false;
+  bool focused = false;  // current, and the widget has the keyboard focus
+};
+
+void PaintRow(QPainter& painter, const QWidget& widget, const RowGeometry& geometry,
+              const RowLook& look);

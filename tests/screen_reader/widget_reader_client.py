@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+"""A screen reader's view of the file picker's option tree widget: reads its
+rows with their states, moves with the keys and hears the focus move, checks
+a folder with Space and reads the count, finds the rows below the window
+not showing, and picks one of the exclusive choices, which read as radio
+buttons. Prints what it read and exits non-zero when something
+is not as the window shows it."""
+
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+from reader_client import expect, first, program, read_line, until
+
+# Keys go through the registry's device event controller, as a reader's own
+# keyboard commands would.
+KEYSYMS = {"Down": 0xFF54, "Right": 0xFF53, "space": 0x20, "End": 0xFF57}
+
+
+class FocusLog:
+    """The names of the rows that gained the focus, in order."""
+
+    def __init__(self):
+        self.names = []
+        pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
+
+    def heard(self, event):
+        # Qt's bridge passes a tree's items on as table cells.
+        if event.detail1 == 1 and event.source.getRoleName() in ("table cell", "radio button"):
+            self.names.append(event.source.name)
+
+    def wait_for(self, name):
+        def arrived():
+            GLib.MainContext.default().iteration(False)
+            return True if self.names and self.names[-1] == name else None
+        until(f"the focus on {name}", arrived)
+
+
+def press(key):
+    pyatspi.Registry.generateKeyboardEvent(KEYSYMS[key], None, pyatspi.KEY_SYM)
+
+
+def focused(tree):
+    for i in range(tree.childCount):
+        row = tree.getChildAtIndex(i)
+        if row.getState().contains(pyatspi.STATE_FOCUSED):
+            return row.name
+    return None
+
+
+def showing(row):
+    return row.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def read_rows(tree, count):
+    return [read_line(tree.getChildAtIndex(i)) for i in range(count)]
+
+
+def main():
+    pid = int(sys.argv[1])
+    app = until("the program on the bus", lambda: program(pid))
+    tree = until("the option tree", lambda: first(app, "tree"))
+    window = tree.parent
+    print(f"{window.getRoleName()} '{window.name}'")
+    expect("the window's name", window.name, "Choose files to copy")
+    count = first(window, "label")
+    log = FocusLog()
+
+    print(f"{tree.getRoleName()} of {tree.childCount} rows; {count.name}")
+    top = read_rows(tree, 2)
+    print("\n".join("  " + line for line in top))
+    expect("the rows", tree.childCount, 11)
+    expect("the first rows", top, [
+        "Documents (not checked, collapsed, selected) [toggle, expand] not checked, level 1, 1 of 11",
+        "Pictures (not checked, collapsed) [toggle, expand] not checked, level 1, 2 of 11",
+    ])
+
+    # A click on the first row gives the window the keyboard.
+    x, y, width, height = tree.getChildAtIndex(0).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + width - 5, y + height // 2, "b1c")
+    until("the focus on the first row", lambda: "Documents" if focused(tree) == "Documents" else None)
+
+    press("Right")
+    until("the expanded folder", lambda: tree.childCount == 21 or None)
+    press("Down")
+    log.wait_for("folder-1")
+    press("Right")
+    press("Down")
+    log.wait_for("sub-1")
+    # The locked files 17 and 34 stay unchecked and keep the folder mixed.
+    press("space")
+    until("the new count", lambda: count.name.startswith("48 ") or None)
+    after = read_rows(tree, 3)
+    print("After Right, Down, Right, Down, Space:")
+    print("\n".join("  " + line for line in after))
+    print(f"  {count.name}")
+    print(f"Focus heard on: {', '.join(log.names)}")
+    expect("the rows after", after, [
+        "Documents (mixed, expanded) [toggle, collapse] level 1, 1 of 11",
+        "folder-1 (mixed, expanded) [toggle, collapse] level 2, 1 of 10",
+        "sub-1 (mixed, collapsed, selected, focused) [toggle, expand] level 3, 1 of 10",
+    ])
+    expect("the count", count.name, "48 of 50000 files chosen")
+
+    press("Right")
+    until("the files", lambda: tree.childCount == 81 or None)
+    # Qt's bridge drops the checkable state: the description says that the
+    # locked file's box is there, unchecked.
+    locked = read_line(tree.getChildAtIndex(19))
+    print(f"A locked file: {locked}")
+    expect("the locked file", locked,
+           "file-017.dat (cannot change) [] In use; always copied as it is; not checked, "
+           "level 4, 17 of 50")
+    last = tree.getChildAtIndex(tree.childCount - 1)
+    expect("the last row showing", showing(last), False)
+    expect("the first row showing", showing(tree.getChildAtIndex(0)), True)
+    print(f"Row {tree.childCount}, {last.name}: showing {showing(last)}")
+    press("End")
+    log.wait_for(last.name)
+    expect("the last row showing after End", showing(last), True)
+    print(f"After End, focus heard on {log.names[-1]}; row {tree.childCount} showing {showing(last)}")
+
+    # The exclusive choices read as radio buttons; Space on one clears the other.
+    press("Right")
+    press("Down")
+    log.wait_for("Replace it")
+    press("space")
+    choices = [tree.getChildAtIndex(tree.childCount - i) for i in (3, 2)]
+    until("the choice", lambda: choices[0].getState().contains(pyatspi.STATE_CHECKED) or None)
+    read = [f"{row.getRoleName()}: {read_line(row)}" for row in choices]
+    print("After Right, Down, Space on the choices:")
+    print("\n".join("  " + line for line in read))
+    expect("the choices", read, [
+        "radio button: Replace it (checked, selected, focused) [toggle] level 2, 1 of 3",
+        "radio button: Keep both (not checked) [toggle] not checked, level 2, 2 of 3",
+    ])
+
+
+if __name__ == "__main__":
+    main()
