@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -358,6 +359,47 @@ TEST_P(OptionTreeWidgetPictureTest, ThePartialMarkStandsOutFromUnchecked) {
                    f.widget.palette().color(QPalette::Active, QPalette::Highlight)))
       << "the current row in the highlight colour";
   EXPECT_NE(text, base);
+}
+
+// The contrast ratio of two colours, as accessibility guidelines define it.
+double Contrast(QColor a, QColor b) {
+  auto luminance = [](QColor c) {
+    auto linear = [](int v) {
+      const double x = v / 255.0;
+      return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast against the background along the box's edge: the
+// two outermost pixels all round, where an outline lies.
+double OutlineContrast(const QImage& image, const QRect& box, QColor background) {
+  const auto ratio = static_cast<int>(image.devicePixelRatio());
+  const QRect device(box.topLeft() * ratio, box.size() * ratio);
+  const QRect inside = device.adjusted(2 * ratio, 2 * ratio, -2 * ratio, -2 * ratio);
+  double strongest = 1;
+  for (int y = device.top(); y <= device.bottom(); ++y)
+    for (int x = device.left(); x <= device.right(); ++x)
+      if (!inside.contains(x, y))
+        strongest = std::max(strongest, Contrast(image.pixel(x, y), background));
+  return strongest;
+}
+
+TEST_P(OptionTreeWidgetPictureTest, EmptyBoxesAndRadiosKeepTheirOutlineOnTheBase) {
+  const PictureCase& c = GetParam();
+  Fixture f;
+  f.widget.setPalette(PaletteOf(c.theme));
+  const QImage image = Picture(f.widget, c.ratio);
+  const QColor base = f.widget.palette().color(QPalette::Base);
+  // 3:1, what parts of a user interface need against their surroundings.
+  for (const char* label : {"Solo", "Blue", "Cherry"}) {
+    const double contrast = OutlineContrast(image, f.widget.checkBoxRect(f.at(label)), base);
+    EXPECT_GE(contrast, 3.0) << label << "'s outline";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, OptionTreeWidgetPictureTest,
