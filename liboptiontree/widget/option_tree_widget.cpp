@@ -465,7 +465,7 @@ void OptionTreeWidget::paintEvent(QPaintEvent*) {
   const Node* node = tree->nodeAtVisibleRow(d->firstRowInSight());
   for (int top = 0; node != nullptr && top < height;
        top += d->metrics.rowHeight, node = tree->nextVisible(node))
-    PaintRow(painter, *this, d->indicators, d->geometryOf(node, top), d->lookOf(node));
+    PaintRow(painter, *this, d->paintCaches, d->geometryOf(node, top), d->lookOf(node));
 }
 
 void OptionTreeWidget::keyPressEvent(QKeyEvent* event) {

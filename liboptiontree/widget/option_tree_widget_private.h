@@ -61,7 +61,7 @@ struct OptionTreeWidget::Private {
   const OptionTree::Node* current = nullptr;
   int requestedIndentation = 20;
   RowMetrics metrics;
-  IndicatorPixmaps indicators;
+  RowCaches paintCaches;
   // Set while expandAll and its kin run, which update once at their end.
   bool batch = false;
 };
