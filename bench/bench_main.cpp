@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   try {
     ControlView control(system);
     PeerView peer(system);
-    Floor floor(control.ViewSize());
+    Floor floor(control.Geometry());
     RegisterScenarios(control, peer, floor, options.Plan);
     RegisterAccessibilityAnswers(system);
     RatioTable table(ScenarioRows(), options.Plan, options.ChartFile);

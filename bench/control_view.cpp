@@ -86,6 +86,15 @@ void ControlView::Close() {
   Settle();
 }
 
+ViewGeometry ControlView::Geometry() {
+  Open({DataSet::NumberedGroups, DataShape::GroupSize});
+  const ViewGeometry geometry{{Place.width(), Place.height()},
+                              ClientWidget(System, Tree->HWindow)->size(),
+                              ScrollBarWidget(System, Tree->HWindow, SB_VERT)->size()};
+  Close();
+  return geometry;
+}
+
 int ControlView::NodeCount() const { return Tree ? CountNodes(Tree->Roots) : 0; }
 
 void ControlView::SetGroupExpanded(int group, bool expanded) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "bench/bench_view.h"
+#include "bench/floor.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/qt/windows/qt_window_system.h"
 
@@ -34,8 +35,9 @@ class ControlView final : public BenchView {
 
   int TakePaintCount() override;
 
-  // The outer size of the tree's window, for the floor to paint the same lines.
-  TSize ViewSize() const { return {Place.width(), Place.height()}; }
+  // Where the tree's window, open on a data set, puts its lines and its
+  // vertical bar: for the floor to paint the same pixels.
+  ViewGeometry Geometry();
 
  private:
   class CountingTree;

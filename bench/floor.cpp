@@ -1,18 +1,65 @@
 #include "bench/floor.h"
 
+#include <QPainter>
 #include <QRegion>
+#include <QStyleOptionSlider>
 
 #include "app/data_sets/data_sets.h"
 #include "optiontree/opt_tree.h"
 #include "platform/dc.h"
 #include "platform/qt/painting/qt_paint_surface.h"
+#include "platform/qt/painting/scroll_bar_face.h"
+#include "platform/qt/painting/system_colors.h"
 
-Floor::Floor(TSize view)
+namespace {
+
+// The ancestors first: line order.
+void NotifyChangedAncestors(TOptTree& tree, TOptNode* node) {
+  if (node == nullptr) return;
+  NotifyChangedAncestors(tree, node->Parent);
+  if (node->Changed != 0) tree.NotifyChanged(node);
+}
+
+void NotifyChangedBranch(TOptTree& tree, TOptNode* node) {
+  if (node->Changed != 0) tree.NotifyChanged(node);
+  if (node->Expanded == 0) return;
+  for (TOptNode* child = node->Children.First(); child != nullptr; child = child->Next)
+    NotifyChangedBranch(tree, child);
+}
+
+QStyleOptionSlider SliderOption(const QScrollBar& bar) {
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.orientation = bar.orientation();
+  option.minimum = bar.minimum();
+  option.maximum = bar.maximum();
+  option.sliderPosition = bar.sliderPosition();
+  option.sliderValue = bar.value();
+  option.pageStep = bar.pageStep();
+  option.singleStep = bar.singleStep();
+  option.subControls = QStyle::SC_All;
+  return option;
+}
+
+QRect ThumbRect(const QScrollBar& bar) {
+  const QStyleOptionSlider option = SliderOption(bar);
+  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                     &bar);
+}
+
+}  // namespace
+
+Floor::Floor(const ViewGeometry& view)
     : Tree(std::make_unique<TOptTree>(nullptr, 0, 0)),
-      Pixels(view.cx, view.cy, QImage::Format_RGB32) {
-  Tree->Attr.W = view.cx;
-  Tree->Attr.H = view.cy;
+      Screen(view.Client),
+      Bar(Qt::Vertical),
+      BarPixels(view.VerticalBar, QImage::Format_RGB32) {
+  Tree->Attr.W = view.Outer.cx;
+  Tree->Attr.H = view.Outer.cy;
   Tree->InitRoots();
+  Bar.resize(view.VerticalBar);
+  Bar.setPageStep(0);  // as the window's bars have it
+  Screen.TakeInvalid(ColorOf(SystemColor(COLOR_WINDOW)));
 }
 
 Floor::~Floor() { Clear(); }
@@ -29,7 +76,10 @@ void Floor::Build(DataShape data) {
 
 void Floor::Clear() { Tree->Clear(); }
 
-void Floor::LayOut() { Tree->Layout(); }
+void Floor::LayOut() {
+  Tree->Layout();
+  Bar.setRange(0, Tree->LineCount);
+}
 
 // Nothing happens when the group is so already, as on the views.
 void Floor::SetExpanded(int group, bool expanded) {
@@ -40,6 +90,7 @@ void Floor::SetExpanded(int group, bool expanded) {
   Tree->ComputeMaxWidth();
   Tree->CountLines();
   Tree->TopNode = Tree->NodeAtLine(Tree->TopLine);
+  Bar.setRange(0, Tree->LineCount);
 }
 
 void Floor::ToggleExpanded(int group) {
@@ -53,7 +104,8 @@ void Floor::ToggleBox(int line) {
   TOptNode* node = Tree->NodeAtLine(static_cast<int16_t>(Tree->TopLine + line));
   if (node == nullptr) return;
   Tree->SetChecked(node, node->Checked == 0 ? 1 : 0, 1);
-  Tree->ForEachChanged(&TOptTree::NotifyChanged);
+  NotifyChangedAncestors(*Tree, node->Parent);
+  NotifyChangedBranch(*Tree, node);
 }
 
 void Floor::ScrollBy(int lines) {
@@ -65,19 +117,38 @@ void Floor::ScrollBy(int lines) {
 void Floor::ScrollToTop() {
   Tree->TopLine = 0;
   Tree->TopNode = Tree->FirstVisible();
+  Bar.setValue(0);
+  Thumb = ThumbRect(Bar);
 }
 
-void Floor::PaintView() {
-  QtPaintSurface surface(Pixels, QRegion(Pixels.rect()));
+void Floor::ScrollPixelsOneLine() {
+  Screen.Scroll(0, -Tree->LineHeight);
+  PaintClipped(Screen.TakeInvalid(ColorOf(SystemColor(COLOR_WINDOW))));
+}
+
+void Floor::MoveThumb() {
+  Bar.setValue(Tree->TopLine);
+  const QRect thumb = ThumbRect(Bar);
+  if (thumb == Thumb) return;
+  QPainter painter(&BarPixels);
+  painter.setClipRegion(QRegion(Thumb) | thumb);
+  PaintScrollBarFace(painter, SliderOption(Bar), Bar);
+  Thumb = thumb;
+}
+
+void Floor::PaintView() { PaintClipped(QRegion(Screen.Bounds())); }
+
+void Floor::PaintClipped(const QRegion& region) {
+  QtPaintSurface surface(Screen.Pixels(), region);
   TDC dc(&surface);
-  TRect all{0, 0, Pixels.width(), Pixels.height()};
-  Tree->Paint(dc, true, all);
+  TRect all{0, 0, Screen.Bounds().width(), Screen.Bounds().height()};
+  Tree->Paint(dc, false, all);
 }
 
 void Floor::PaintLine(int lineInView) {
   const TOptNode* node = Tree->NodeAtLine(static_cast<int16_t>(Tree->TopLine + lineInView));
   if (node == nullptr) return;
-  QtPaintSurface surface(Pixels, QRegion(Pixels.rect()));
+  QtPaintSurface surface(Screen.Pixels(), QRegion(Screen.Bounds()));
   TDC dc(&surface);
   Tree->PaintNode(dc, node);
 }

@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include "app/data_sets/data_sets.h"
@@ -42,6 +45,19 @@ QRect CheckRectOf(QAbstractItemView& view, const QModelIndex& index) {
   return dynamic_cast<PeerList&>(view).CheckRect(index);
 }
 
+// Rows as high as the control's lines, so that both show as many.
+class FixedRowHeight final : public QStyledItemDelegate {
+ public:
+  FixedRowHeight(int height, QObject* parent) : QStyledItemDelegate(parent), Height(height) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), Height};
+  }
+
+ private:
+  int Height;
+};
+
 const QFont& LabelFontOf(const TOptTree& tree) {
   return dynamic_cast<const QtFontImpl&>(tree.Font->Impl()).Font();
 }
@@ -73,10 +89,35 @@ class PeerView::PaintCounter final : public QObject {
   int Paints = 0;
 };
 
+// A press on a row makes its item the current, selected one and shows its
+// description, as a press on a line of the control does. The view alone
+// does neither when the press is on the check box: its delegate takes that
+// press, and the view emits no pressed().
+class PeerView::PressSelects final : public QObject {
+ public:
+  explicit PressSelects(PeerView& peer) : Peer(peer) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress) return false;
+    const auto& press = static_cast<const QMouseEvent&>(*event);
+    if (press.button() != Qt::LeftButton) return false;
+    const QModelIndex index = Peer.View->indexAt(press.position().toPoint());
+    if (!index.isValid()) return false;
+    Peer.View->setCurrentIndex(index);
+    Peer.ShowDescription(index);
+    return false;
+  }
+
+ private:
+  PeerView& Peer;
+};
+
 PeerView::PeerView(QtWindowSystem& system)
     : System(system),
       Dialog(ShowTestDialog(system)),
       Counter(std::make_unique<PaintCounter>()),
+      Presses(std::make_unique<PressSelects>(*this)),
+      PlainBars(QStyleFactory::create(QStringLiteral("Windows"))),
       LabelFont(std::make_unique<TOptTree>(nullptr, 0, 0)) {
   Place = PlaceholderPlace(system, *Dialog);
   system.DestroyWindow(Dialog->GetDlgItem(PlaceholderId));
@@ -113,10 +154,13 @@ void PeerView::Open(DataShape data) {
 void PeerView::Adopt(QAbstractItemView* view) {
   View = view;
   View->viewport()->installEventFilter(Counter.get());
+  View->viewport()->installEventFilter(Presses.get());
   View->setFont(LabelFontOf(*LabelFont));
+  View->setItemDelegate(new FixedRowHeight(LabelFont->LineHeight, View));
+  // Solid bars like the control's, not Fusion's gradients.
+  View->verticalScrollBar()->setStyle(PlainBars.get());
+  View->horizontalScrollBar()->setStyle(PlainBars.get());
   View->setGeometry(Place);
-  QObject::connect(View, &QAbstractItemView::pressed,
-                   [this](const QModelIndex& index) { ShowDescription(index); });
 }
 
 void PeerView::ShowDescription(const QModelIndex& index) {

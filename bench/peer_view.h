@@ -4,11 +4,13 @@
 // a QListWidget with uniform item sizes for the numbered list. Each item
 // holds what a node holds: its label, its check state and its description,
 // which a first opening of each checks against the control's data sets.
+// Rows are as high as the control's lines, and the scroll bars plain.
 // The views stand in the "dlgtest" dialog where the option tree stands, with
 // its size and its label font, and a press on an item shows the item's
 // description in the dialog's control 102, as the option tree's dialogs do.
 
 #include <QAbstractItemView>
+#include <QStyle>
 #include <QWidget>
 #include <memory>
 
@@ -38,6 +40,7 @@ class PeerView final : public BenchView {
 
  private:
   class PaintCounter;
+  class PressSelects;
 
   // Throws std::logic_error when the items and the nodes differ.
   void ExpectSameDataAsControl();
@@ -52,5 +55,7 @@ class PeerView final : public BenchView {
   QRect Place;                        // the placeholder's, which the views replace
   QAbstractItemView* View = nullptr;  // a child widget of the dialog
   std::unique_ptr<PaintCounter> Counter;
+  std::unique_ptr<PressSelects> Presses;
+  std::unique_ptr<QStyle> PlainBars;    // the scroll bars' style
   std::unique_ptr<TOptTree> LabelFont;  // a control without window or nodes, for its font
 };

@@ -58,13 +58,6 @@ void ClickAt(QWidget* widget, QPoint at) {
   Settle();
 }
 
-bool ClickOn(const ClickTarget& target) {
-  if (!target.Widget) return false;
-  const int before = target.State ? target.State() : 0;
-  ClickAt(target.Widget, target.At);
-  return !target.State || target.State() != before;
-}
-
 QPoint ScrollBarPartCentre(const QScrollBar* bar, ScrollPart part) {
   const QStyle::SubControl control =
       part == ScrollPart::LineDown ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarAddPage;
@@ -74,4 +67,12 @@ QPoint ScrollBarPartCentre(const QScrollBar* bar, ScrollPart part) {
 void ShowTopLevel(QWidget* widget) {
   widget->show();
   if (!QTest::qWaitForWindowExposed(widget)) throw std::runtime_error("the window did not show");
+}
+
+void ActivateWindowOf(QWidget* widget) {
+  QWidget* window = widget->window();
+  if (window->isActiveWindow()) return;
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) throw std::runtime_error("the window did not activate");
+  Settle();
 }

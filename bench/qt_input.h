@@ -15,9 +15,12 @@ void Settle();
 int LatePaints();
 // A left click at a point of the widget, settled before it returns.
 void ClickAt(QWidget* widget, QPoint at);
-// A click on the target; false when there is none or its state did not change.
-bool ClickOn(const ClickTarget& target);
 // The middle of the part of a vertical scroll bar that a click there moves by.
 QPoint ScrollBarPartCentre(const QScrollBar* bar, ScrollPart part);
 // Shows a top-level widget and waits until it is on the screen.
 void ShowTopLevel(QWidget* widget);
+// Makes the widget's window the active one and lets Qt deliver what that
+// brings. On an X server the window manager answers later, and a click
+// into an inactive window would have the activation's repaints arrive
+// after the click was measured.
+void ActivateWindowOf(QWidget* widget);

@@ -2,6 +2,8 @@
 
 #include <sched.h>
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -26,7 +28,9 @@ int UsableCpus() {
 // The one-, five- and fifteen-minute load averages.
 std::string LoadAverage() {
   std::ifstream loadavg("/proc/loadavg");
-  std::string one, five, fifteen;
+  std::string one;
+  std::string five;
+  std::string fifteen;
   loadavg >> one >> five >> fifteen;
   return one + " " + five + " " + fifteen;
 }
@@ -105,9 +109,10 @@ void RatioTable::Finalize() {
 
 void RatioTable::PrintTable() const {
   std::printf(
-      "\nMedians of %d interleaved rounds on %s; load average %s at the start, %s at the "
-      "end\n\n",
-      Plan.Rounds, MachineDescription().c_str(), LoadAtStart.c_str(), LoadAverage().c_str());
+      "\nMedians of %d interleaved rounds on %s, Qt platform %s; load average %s at the start, "
+      "%s at the end\n\n",
+      Plan.Rounds, MachineDescription().c_str(), qPrintable(QGuiApplication::platformName()),
+      LoadAtStart.c_str(), LoadAverage().c_str());
   std::printf(
       "| Operation | Control | Qt peer | Peer / control | Floor | Control / floor |\n"
       "|---|---:|---:|---:|---:|---:|\n");

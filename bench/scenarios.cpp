@@ -21,8 +21,7 @@ struct Scenario {
   DataSet Set;
   bool Reopens;  // the operation is the opening itself
   std::function<ClickTarget(BenchView&, DataShape)> Prepare;
-  // False when it did not do its work.
-  std::function<bool(BenchView&, DataShape, const ClickTarget&)> Act;
+  std::function<void(BenchView&, DataShape, const ClickTarget&)> Act;
   std::function<void(Floor&, DataShape)> FloorPrepare;
   std::function<void(Floor&, DataShape)> FloorAct;
 };
@@ -69,19 +68,16 @@ auto BarAt(ScrollPart part) {
   };
 }
 
-bool Click(BenchView&, DataShape, const ClickTarget& target) { return ClickOn(target); }
+void Click(BenchView&, DataShape, const ClickTarget& target) {
+  if (!target.Widget) throw std::runtime_error("there is nothing to click on");
+  ClickAt(target.Widget, target.At);
+}
 
 auto Doing(void (*action)(BenchView&, DataShape)) {
-  return [action](BenchView& view, DataShape data, const ClickTarget&) {
-    action(view, data);
-    return true;
-  };
+  return [action](BenchView& view, DataShape data, const ClickTarget&) { action(view, data); };
 }
 
-bool Opening(BenchView& view, DataShape data, const ClickTarget&) {
-  view.Open(data);
-  return true;
-}
+void Opening(BenchView& view, DataShape data, const ClickTarget&) { view.Open(data); }
 
 void FloorClosed(Floor& floor, DataShape) { floor.Clear(); }
 
@@ -112,12 +108,14 @@ auto FloorBoxAt(int line) {
 
 void FloorLineDown(Floor& floor, DataShape) {
   floor.ScrollBy(1);
-  floor.PaintLine(floor.LinesInView() - 1);
+  floor.ScrollPixelsOneLine();
+  floor.MoveThumb();
 }
 
 void FloorPageDown(Floor& floor, DataShape) {
   floor.ScrollBy(floor.LinesInView());
   floor.PaintView();
+  floor.MoveThumb();
 }
 
 void FloorRepaint(Floor& floor, DataShape) { floor.PaintView(); }
@@ -183,10 +181,15 @@ void RunTimed(benchmark::State& state, BenchView& view, const Scenario& scenario
   bool watchLatePaints = true;
   for (auto _ : state) {
     const ClickTarget target = scenario.Prepare(view, data);
+    if (target.Widget) ActivateWindowOf(target.Widget);
     if (view.IsOpen()) view.TakePaintCount();
+    // The state is read outside the measured time: on the peer a group's
+    // state is worked out from its children on every read.
+    const int before = target.State ? target.State() : 0;
     const auto start = Clock::now();
-    const bool worked = scenario.Act(view, data, target);
+    scenario.Act(view, data, target);
     const auto end = Clock::now();
+    const bool worked = !target.State || target.State() != before;
     // A run that measured nothing it claims to measure must not give a number.
     if (!worked || view.TakePaintCount() == 0)
       throw std::runtime_error(scenario.Id + ": " +

@@ -20,12 +20,24 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "Please install as root: apt-get install ${missing[*]}" >&2; exit 1; }
-  sudo=(sudo)
+# sudo resets the environment, so the front end is set on apt-get's own
+# command line; the lock timeout waits for another apt that is running.
+install=(env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends
+         -o DPkg::Lock::Timeout=600 "${missing[@]}")
+if [ "$(id -u)" -eq 0 ]; then
+  echo "Installing missing Debian packages: ${missing[*]}"
+  apt-get update -qq
+  "${install[@]}" >/dev/null
+  exit 0
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if ! command -v sudo >/dev/null; then
+  echo "Missing Debian packages; as root, install them with:" >&2
+  echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+  exit 1
+fi
+echo "Installing missing Debian packages through sudo: ${missing[*]}"
+if ! { sudo apt-get update -qq && sudo "${install[@]}" >/dev/null; }; then
+  echo "sudo could not install them; as root, run apt-get update, then" >&2
+  echo "apt-get install --no-install-recommends with the packages above." >&2
+  exit 1
+fi

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "run_example.h"
+
 using OptionTree::NodeKind;
 
 namespace {
@@ -109,6 +111,5 @@ int main(int argc, char** argv) {
   tree->setCurrentIndex(model.index(0, 0));
   tree->setFocus();
   window.resize(420, 560);
-  window.show();
-  return QApplication::exec();
+  return RunExample(window);
 }

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "run_example.h"
+
 using OptionTree::NodeKind;
 
 namespace {
@@ -101,6 +103,5 @@ int main(int argc, char* argv[]) {
                                          .arg(change.changed.size()));
                    });
   window.resize(420, 560);
-  window.show();
-  return QApplication::exec();
+  return RunExample(window);
 }

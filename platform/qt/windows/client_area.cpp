@@ -1,5 +1,6 @@
 #include "platform/qt/windows/client_area.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,6 +20,29 @@ ClientArea::ClientArea(WindowEvents& events, HWND window, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The program takes the focus itself (SetFocus) where it wants it.
   setFocusPolicy(Qt::NoFocus);
+}
+
+namespace {
+
+QEvent::Type PaintRequest() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+}  // namespace
+
+void ClientArea::PaintLater() {
+  if (PaintPosted) return;
+  PaintPosted = true;
+  QCoreApplication::postEvent(this, new QEvent(PaintRequest()), Qt::LowEventPriority);
+}
+
+// A hidden window is painted when Qt shows it.
+bool ClientArea::event(QEvent* event) {
+  if (event->type() != PaintRequest()) return QWidget::event(event);
+  PaintPosted = false;
+  if (isVisible()) Events.PaintInvalid(Window);
+  return true;
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {

@@ -14,8 +14,13 @@ class ClientArea : public QWidget {
 
   WindowScreen& Screen() { return Pixels; }
   const WindowScreen& Screen() const { return Pixels; }
+  // Has the invalid region painted once Qt has nothing more urgent to do.
+  // Qt is asked to show again only what that paint changes, not all that
+  // was invalidated: a program may repaint much more than it changes.
+  void PaintLater();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -27,6 +32,7 @@ class ClientArea : public QWidget {
   WindowEvents& Events;
   HWND Window;
   WindowScreen Pixels;
+  bool PaintPosted = false;
 };
 
 // MK_ flags of the buttons held and the keys pressed.

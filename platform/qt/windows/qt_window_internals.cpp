@@ -91,7 +91,8 @@ void QtWindowSystem::Internals::PaintNow(HWND window) {
   record = Find(window);
   if (record != nullptr && record->Frame && !record->PaintBegun) {
     const QRegion region = TakeForPainting(*record);
-    record->Frame->Client().update(region);
+    ClientArea& client = record->Frame->Client();
+    client.update(client.Screen().ChangedIn(region));
   }
 }
 

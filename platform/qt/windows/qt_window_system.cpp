@@ -178,7 +178,9 @@ TPoint QtWindowSystem::ScreenToClient(HWND window, TPoint screen) const {
 }
 
 // Qt hands the focus to a widget only in the active window; the window that
-// the program focused is remembered either way.
+// the program focused is remembered either way. Activating a window asks the
+// window manager, at the cost of a round trip to the X server, so an active
+// window is not activated again.
 HWND QtWindowSystem::SetFocus(HWND window) {
   const HWND previous = D->Focus();
   const WindowRecord* record = D->Find(window);
@@ -187,7 +189,7 @@ HWND QtWindowSystem::SetFocus(HWND window) {
     return previous;
   }
   QWidget* inner = record->Inner();
-  inner->window()->activateWindow();
+  if (!inner->isActiveWindow()) inner->window()->activateWindow();
   inner->setFocus(Qt::OtherFocusReason);
   D->MoveFocus(window);
   return previous;
@@ -210,7 +212,7 @@ void QtWindowSystem::InvalidateRect(HWND window, const TRect* rect, bool erase) 
   ClientArea& client = record->Frame->Client();
   const QRect area = rect ? QRectOf(*rect) : client.rect();
   client.Screen().Invalidate(area, erase);
-  client.update(area);
+  client.PaintLater();
 }
 
 void QtWindowSystem::UpdateWindow(HWND window) { D->PaintNow(window); }
@@ -244,7 +246,10 @@ void QtWindowSystem::EndPaint(HWND window, const PAINTSTRUCT&) {
   WindowRecord* record = D->Find(window);
   if (record == nullptr || !record->Painting) return;
   record->Painting = false;
-  if (record->Frame) record->Frame->Client().update(record->PaintRegion);
+  if (record->Frame) {
+    ClientArea& client = record->Frame->Client();
+    client.update(client.Screen().ChangedIn(record->PaintRegion));
+  }
   record->PaintRegion = QRegion();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/menu.h"
 #include "platform/qt/painting/cp1252_text.h"
 #include "platform/qt/windows/menu_bar_keyboard.h"
+#include "platform/qt/windows/wrapping_menu_bar.h"
 
 namespace {
 
@@ -151,9 +152,8 @@ WindowMenus::~WindowMenus() = default;
 HMENU WindowMenus::Attach(HWND window, FrameWindowWidget& frame,
                           const std::vector<MenuItemTemplate>& bar) {
   std::erase_if(Menus, [](const auto& entry) { return entry.second.isNull(); });
-  auto* menuBar = new QMenuBar(&frame);
   // The bar stays in the window, where its height is taken from the client area.
-  menuBar->setNativeMenuBar(false);
+  auto* menuBar = new WrappingMenuBar(&frame);
   const HMENU handle = Register(*menuBar);
   // The keyboard's part first: the focus is back before a chosen command runs.
   auto* keyboard = new MenuBarKeyboard(*menuBar);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/qt/painting/qt_paint_surface.h"
+
 namespace {
 
 QImage BlankImage(QSize size) {
@@ -46,6 +48,35 @@ void MovePixels(QImage& image, int dx, int dy) {
   }
 }
 
+// The rows of an area copied into the same place of another image of the same size.
+void CopyRows(const QImage& from, QImage& to, const QRect& area) {
+  const qsizetype pixelBytes = from.depth() / 8;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    std::memcpy(to.scanLine(y) + area.left() * pixelBytes,
+                from.constScanLine(y) + area.left() * pixelBytes,
+                static_cast<size_t>(area.width() * pixelBytes));
+}
+
+bool RowsDiffer(const QImage& a, const QImage& b, int y, const QRect& area) {
+  const qsizetype pixelBytes = a.depth() / 8;
+  return std::memcmp(a.constScanLine(y) + area.left() * pixelBytes,
+                     b.constScanLine(y) + area.left() * pixelBytes,
+                     static_cast<size_t>(area.width() * pixelBytes)) != 0;
+}
+
+// The changed part of one rectangle: from its first changed row to its
+// last. Unchanged rows between them are shown as well: a region of many
+// bands would have Qt draw the pixels span by span, on its thread pool,
+// where one rectangle is one copy.
+QRect ChangedWithin(const QImage& now, const QImage& before, const QRect& area) {
+  int top = area.top();
+  while (top <= area.bottom() && !RowsDiffer(now, before, top, area)) ++top;
+  if (top > area.bottom()) return {};
+  int bottom = area.bottom();
+  while (!RowsDiffer(now, before, bottom, area)) --bottom;
+  return {area.left(), top, area.width(), bottom - top + 1};
+}
+
 }  // namespace
 
 WindowScreen::WindowScreen(QSize size) : Image(BlankImage(size)) { Invalidate(Bounds(), true); }
@@ -80,12 +111,30 @@ void WindowScreen::Scroll(int dx, int dy) {
 }
 
 QRegion WindowScreen::TakeInvalid(const QColor& background) {
+  if (Before.size() != Image.size()) Before = QImage(Image.size(), Image.format());
+  // Erasing everything keeps no old pixel: the images trade places instead
+  // of being copied.
+  if (ToErase == QRegion(Bounds()))
+    Image.swap(Before);
+  else
+    for (const QRect& area : Invalid) CopyRows(Image, Before, area);
+  // Filled as a paint fills, not by Qt's painter, which hands a fill this
+  // large to its thread pool.
   if (!ToErase.isEmpty() && !Image.isNull()) {
-    QPainter painter(&Image);
-    for (const QRect& area : ToErase) painter.fillRect(area, background);
+    const QRect bounds = ToErase.boundingRect();
+    QtPaintSurface(Image, ToErase)
+        .FillRect({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1},
+                  RGB(background.red(), background.green(), background.blue()));
   }
   QRegion region = Invalid;
   Invalid = QRegion();
   ToErase = QRegion();
   return region;
+}
+
+QRegion WindowScreen::ChangedIn(const QRegion& painted) const {
+  QRegion changed;
+  for (const QRect& area : painted& QRegion(Bounds()))
+    changed |= ChangedWithin(Image, Before, area);
+  return changed;
 }

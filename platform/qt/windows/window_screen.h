@@ -23,11 +23,18 @@ class WindowScreen {
   // uncovered at the edge becomes invalid and to be erased.
   void Scroll(int dx, int dy);
   // Fills the part of the invalid region that is to be erased with the
-  // background, then hands out the whole invalid region and leaves the screen valid.
+  // background, then hands out the whole invalid region and leaves the screen
+  // valid. The pixels there before are kept for ChangedIn.
   QRegion TakeInvalid(const QColor& background);
+  // The part of a region handed out by the last TakeInvalid whose pixels
+  // differ from what they were before it, from the first changed row to the
+  // last of each of its rectangles: all that needs showing again once the
+  // region is painted, when the program repaints more than it changes.
+  QRegion ChangedIn(const QRegion& painted) const;
 
  private:
   QImage Image;
+  QImage Before;  // of the last region handed out, where it lies in Image
   QRegion Invalid;
   QRegion ToErase;
 };

@@ -16,6 +16,21 @@ constexpr int LinesPerNotch = 3;
 
 }  // namespace
 
+// Qt repaints the pressed part at once, then again when it is released,
+// each time flushing the pixels to the screen, and once more for the new
+// value; one update after the event draws the bar once, with the rest of
+// the window.
+class WindowScrollBar::OneRepaint {
+ public:
+  explicit OneRepaint(QWidget& bar) : Bar(bar) { Bar.setUpdatesEnabled(false); }
+  ~OneRepaint() { Bar.setUpdatesEnabled(true); }  // which schedules the update
+  OneRepaint(const OneRepaint&) = delete;
+  OneRepaint& operator=(const OneRepaint&) = delete;
+
+ private:
+  QWidget& Bar;
+};
+
 WindowScrollBar::WindowScrollBar(Qt::Orientation orientation, Report report, QWidget* parent)
     : QScrollBar(orientation, parent), Reporter(std::move(report)) {
   setFocusPolicy(Qt::NoFocus);
@@ -81,6 +96,7 @@ void WindowScrollBar::mousePressEvent(QMouseEvent* event) {
     HeldPart = PartAt(event->position().toPoint());
     HeldPartUnderPointer = true;
   }
+  const OneRepaint once(*this);
   QScrollBar::mousePressEvent(event);
 }
 
@@ -94,6 +110,7 @@ void WindowScrollBar::mouseMoveEvent(QMouseEvent* event) {
 
 void WindowScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   const bool wasDragging = isSliderDown();
+  const OneRepaint once(*this);
   QScrollBar::mouseReleaseEvent(event);
   if (!MousePressed || event->buttons() != Qt::NoButton) return;
   if (wasDragging) Send(SB_THUMBPOSITION, sliderPosition());

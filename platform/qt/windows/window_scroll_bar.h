@@ -35,6 +35,8 @@ class WindowScrollBar : public QScrollBar {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  class OneRepaint;
+
   void OnAction(int action);
   void Send(UINT code, int thumb);
   void ShowProgramPosition();

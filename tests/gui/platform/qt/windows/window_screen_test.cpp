@@ -3,6 +3,7 @@
 // erase show the window colour when Paint starts; ScrollWindow moves pixels.
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 
 #include "tests/gui/support/gui_fixture.h"
 
@@ -116,6 +117,52 @@ TEST_F(WindowScreenShownTest, QtShowingTheWindowPaintsWhatWasNeverPainted) {
   QCoreApplication::processEvents();
   EXPECT_EQ(window.PaintRects.back(), (TRect{0, 0, 10, 10}));
   EXPECT_TRUE(AllPixels(Pixels(window.HWindow), {0, 0, 10, 10}, Blue));
+}
+
+// The regions Qt paints a widget in.
+class PaintRegions final : public QObject {
+ public:
+  explicit PaintRegions(QWidget* widget) { widget->installEventFilter(this); }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) Painted |= static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+
+  QRegion Painted;
+};
+
+// A program may repaint far more than it changes (a whole view for one
+// box): Qt is asked to show again only the rows whose pixels differ from
+// what it showed, and an erase that the paint covers again changes nothing.
+TEST_F(WindowScreenShownTest, QtShowsAgainOnlyWhatAPaintChanged) {
+  RecordingWindow window(nullptr, WS_POPUP | WS_VISIBLE, Outer);
+  window.Create();
+  ShowOnScreen(window.HWindow);
+  {
+    // Qt's own first paint of the new window shows every pixel.
+    const PaintRegions first(Client(window.HWindow));
+    for (int pass = 0; pass < 10 && first.Painted.isEmpty(); ++pass)
+      QCoreApplication::processEvents();
+    ASSERT_FALSE(first.Painted.isEmpty());
+  }
+  const TRect changed{20, 30, 40, 40};
+  window.Painter = [&](TDC& dc) {
+    dc.FillRect(WholeClient, TBrush(Red));
+    dc.FillRect(changed, TBrush(Blue));
+  };
+  const PaintRegions shown(Client(window.HWindow));
+  window.Invalidate(true);
+  window.UpdateWindow();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown.Painted, QRegion(0, 30, 100, 10)) << "the rows that changed";
+  EXPECT_TRUE(AllPixels(GrabWindow(System, window.HWindow), changed, Blue));
+
+  const PaintRegions again(Client(window.HWindow));
+  window.Invalidate(true);
+  window.UpdateWindow();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(again.Painted.isEmpty());
 }
 
 }  // namespace

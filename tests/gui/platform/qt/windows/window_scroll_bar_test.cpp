@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -18,6 +19,19 @@ constexpr int ProgramPosition = 10;
 int16_t ThumbOf(const RecordedMessage& m) {
   return static_cast<int16_t>(LOWORD(static_cast<uint32_t>(m.L)));
 }
+
+// Paints a widget receives while it lives.
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++Count;
+    return false;
+  }
+
+  int Count = 0;
+};
 
 class WindowScrollBarTest : public GuiFixture {
  protected:
@@ -143,6 +157,25 @@ TEST_F(WindowScrollBarTest, EveryPartIsDrawnWhereItsClicksLand) {
   EXPECT_EQ(pixel(down.topLeft()), palette.color(QPalette::Dark).rgb()) << "held down";
   MouseRelease(bar, down.center());
   EXPECT_EQ(pixel(down.topLeft()), palette.color(QPalette::Light).rgb());
+}
+
+// A click draws the bar once, when Qt next paints, instead of Qt's repaint
+// of the pressed part at once, again at the release, and once more for the
+// new value.
+TEST_F(WindowScrollBarTest, AClickPaintsTheBarOnceAfterwards) {
+  QScrollBar* bar = Bar(SB_VERT);
+  const QPoint down = ScrollBarPartRect(*bar, QStyle::SC_ScrollBarAddLine).center();
+  const auto send = [bar, down](QEvent::Type type) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, down, bar->mapToGlobal(down), Qt::LeftButton, held, {});
+    QApplication::sendEvent(bar, &event);
+  };
+  PaintCounter paints(bar);
+  send(QEvent::MouseButtonPress);
+  send(QEvent::MouseButtonRelease);
+  EXPECT_EQ(paints.Count, 0) << "painted during the click";
+  QApplication::processEvents();
+  EXPECT_EQ(paints.Count, 1);
 }
 
 }  // namespace
