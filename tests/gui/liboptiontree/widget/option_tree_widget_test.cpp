@@ -410,6 +410,40 @@ INSTANTIATE_TEST_SUITE_P(Palettes, OptionTreeWidgetPictureTest,
                                          PictureCase{"dark_ratio2", Theme::Dark, 2}),
                          CaseName());
 
+// The right edge of the label's ink in a row: the last column with a pixel
+// other than the base colour.
+int InkRight(const QImage& image, const QRect& row, QColor base) {
+  int right = -1;
+  for (int y = row.top(); y <= row.bottom(); ++y)
+    for (int x = row.left(); x <= row.right(); ++x)
+      if (QColor(image.pixel(x, y)) != base) right = std::max(right, x);
+  return right;
+}
+
+TEST(OptionTreeWidgetTest, LabelsFollowTheFontAndEndInAnEllipsisWhereTheyDoNotFit) {
+  Fixture f;
+  // A label that fills most of its row in the widget's font and overflows
+  // it in a font half as large again.
+  QString label = "Solo";
+  const QRect room = f.widget.visualRect(f.at("Solo"));
+  while (f.widget.fontMetrics().horizontalAdvance(label) < room.width() * 3 / 4) label += " solo";
+  OptionTreeModel model;
+  const QModelIndex item = model.appendItem({}, label, "item");
+  f.widget.setModel(&model);
+  const QColor base = f.widget.palette().color(QPalette::Base);
+  const QRect row = f.widget.visualRect(item);
+  const int fitting = InkRight(Picture(f.widget, 1), row, base);
+  EXPECT_GT(fitting, row.center().x()) << "the whole label";
+
+  QFont larger = f.widget.font();
+  larger.setPointSizeF(larger.pointSizeF() * 1.5);
+  f.widget.setFont(larger);
+  const QRect largerRow = f.widget.visualRect(item);
+  const int elided = InkRight(Picture(f.widget, 1), largerRow, base);
+  EXPECT_LT(elided, largerRow.right() - 1) << "ends inside the row";
+  EXPECT_GT(elided, largerRow.center().x()) << "fills the row up to the ellipsis";
+}
+
 TEST(OptionTreeWidgetTest, AtRatioTwoTheIndicatorsAreDrawnNotMagnified) {
   Fixture f;
   f.model.setData(f.at("Apple"), Qt::Checked, Qt::CheckStateRole);
