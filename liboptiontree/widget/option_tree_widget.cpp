@@ -528,6 +528,9 @@ void OptionTreeWidget::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
     d->updateMetrics();
+  // A new style may take the old one's address, which the kept indicators
+  // are told apart by.
+  if (event->type() == QEvent::StyleChange) d->paintCaches = {};
   viewport()->update();
 }
 
