@@ -4,6 +4,17 @@
 // marker, and a label. Clicks select a node, toggle its box with the
 // check-state rules, or expand and collapse its branch. Derived classes learn
 // of changes only through the three virtual hooks at the end.
+//
+// The class is defined over the files of this folder, one group each:
+//   opt_tree.cpp         construction, the node tree, the hooks, the response table
+//   check_rules.cpp      check-state rules
+//   visible_lines.cpp    visible lines, numbering, widths, expanding
+//   scrolling.cpp        scroll bars and scrolling
+//   node_geometry.cpp    geometry of a node's line, invalidating a line
+//   node_painting.cpp    painting
+//   window_creation.cpp  the window, made over a placeholder (CreateOver)
+//   mouse_input.cpp      the mouse: hit test, selecting, clicking on a part
+// and its accessible lines are TOptTreeAccessible (opt_tree_accessible.h).
 
 #include <cstdint>
 #include <memory>

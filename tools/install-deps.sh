@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   llvm clang
+  # The style tools the README tells a developer to run on what they touch.
+  clang-format-14 clang-tidy-14
   fonts-dejavu-extra fonts-liberation2 fonts-dejavu-core
   # The screen reader session test: X server, D-Bus, AT-SPI and its client.
   xvfb dbus at-spi2-core python3-pyatspi python3-dbus python3-gi

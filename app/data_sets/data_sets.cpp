@@ -7,6 +7,7 @@
 
 #include "app/data_sets/my_opt_node.h"
 #include "app/data_sets/product_rows.h"
+#include "optiontree/node_fields.h"
 #include "optiontree/opt_tree.h"
 
 namespace {
@@ -18,14 +19,13 @@ TMyOptNode* Described(TMyOptNode* node, const ProductRow& row) {
   return node;
 }
 
-TMyOptNode* Group(const ProductRow& row, int16_t exclusive, int16_t expanded) {
-  auto* group = Described(new TMyOptNode(row.Label, exclusive, expanded), row);
-  group->InitChildren();
-  return group;
+TMyOptNode* Group(const ProductRow& row, std::initializer_list<TOptNode*> children,
+                  const GroupFields& fields = {}) {
+  return Described(NewGroup<TMyOptNode>(row.Label, children, fields), row);
 }
 
-TMyOptNode* Item(const ProductRow& row, int16_t exclusive, int16_t checked, int16_t kind) {
-  return Described(new TMyOptNode(row.Label, exclusive, checked, kind), row);
+TMyOptNode* Item(const ProductRow& row, const ItemFields& fields) {
+  return Described(NewItem<TMyOptNode>(row.Label, fields), row);
 }
 
 // The capacity sets number ten thousand labels; printf's parsing of the format
@@ -88,29 +88,21 @@ void BuildProductTree(TOptTree& tree, BoxStyle boxes) {
   const int16_t active = KindFor(boxes, KindActive);
   const int16_t greyed = KindFor(boxes, KindGreyed);
 
-  TMyOptNode* software = Group(SoftwareProducts, 0, 1);
-  software->AddChild(Item(GridwellCalc, 0, 0, active));
-  software->AddChild(Item(PenmarkWriter, 0, 1, active));
-  software->AddChild(Item(QuillonCompiler, 0, 1, greyed));
-
-  TMyOptNode* chooseOne = Group(ChooseOneUtility, 0, 0);
-  chooseOne->AddChild(Item(DaymarkPlanner, 1, 1, active));
-  TMyOptNode* toolvane = Group(ToolvaneDesk, 1, 0);
-  toolvane->AddChild(Item(ToolvaneDiskMedic, 0, 0, active));
-  toolvane->AddChild(Item(DeskspanScreens, 0, 0, active));
-  toolvane->AddChild(Item(ProfilePilot, 0, 0, active));
-  toolvane->Recompute();
-  chooseOne->AddChild(toolvane);
-  chooseOne->AddChild(Item(ContactTray, 1, 0, active));
-  chooseOne->AddChild(Item(SweepoUninstaller, 1, 0, active));
-  chooseOne->Recompute();
-  software->AddChild(chooseOne);
-
-  software->AddChild(Item(KestrixCompiler, 0, 1, active));
-  software->Recompute();
-
   tree.InitRoots();
-  tree.AddRoot(software);
+  tree.AddRoot(Group(
+      SoftwareProducts,
+      {Item(GridwellCalc, {.Kind = active}), Item(PenmarkWriter, {.Checked = 1, .Kind = active}),
+       Item(QuillonCompiler, {.Checked = 1, .Kind = greyed}),
+       Group(ChooseOneUtility,
+             {Item(DaymarkPlanner, {.Checked = 1, .Kind = active, .Exclusive = 1}),
+              Group(ToolvaneDesk,
+                    {Item(ToolvaneDiskMedic, {.Kind = active}),
+                     Item(DeskspanScreens, {.Kind = active}), Item(ProfilePilot, {.Kind = active})},
+                    {.Exclusive = 1, .Expanded = 0}),
+              Item(ContactTray, {.Kind = active, .Exclusive = 1}),
+              Item(SweepoUninstaller, {.Kind = active, .Exclusive = 1})},
+             {.Expanded = 0}),
+       Item(KestrixCompiler, {.Checked = 1, .Kind = active})}));
 }
 
 void BuildProductList(TOptTree& tree, BoxStyle boxes) {
@@ -128,7 +120,7 @@ void BuildProductList(TOptTree& tree, BoxStyle boxes) {
   tree.InitRoots();
   for (const Entry& e : entries) {
     const int16_t checked = boxes == BoxStyle::WithBoxes ? e.CheckedWithBoxes : int16_t{0};
-    tree.AddRoot(Item(e.Row, 0, checked, kind));
+    tree.AddRoot(Item(e.Row, {.Checked = checked, .Kind = kind}));
   }
 }
 
@@ -140,10 +132,11 @@ void BuildNumberedGroupsOf(TOptTree& tree, BoxStyle boxes, int groups) {
   const int16_t kind = KindFor(boxes, KindActive);
   tree.InitRoots();
   for (int g = 0; g < groups; ++g) {
-    auto* group = new TMyOptNode(RangeLabel({}, 1000 * g, 1000 * g + 999), 0, 0);
-    group->InitChildren();
+    auto* group =
+        NewEmptyGroup<TMyOptNode>(RangeLabel({}, 1000 * g, 1000 * g + 999), {.Expanded = 0});
     for (int i = 0; i < 1000; ++i) {
-      group->AddChild(new TMyOptNode(ItemLabel({}, 1000 * g + i), 0, 1, kind));
+      group->AddChild(
+          NewItem<TMyOptNode>(ItemLabel({}, 1000 * g + i), {.Checked = 1, .Kind = kind}));
     }
     group->Recompute();
     tree.AddRoot(group);
@@ -155,6 +148,6 @@ void BuildNumberedListOf(TOptTree& tree, BoxStyle boxes, int items) {
   const int16_t checked = boxes == BoxStyle::WithBoxes ? 1 : 0;
   tree.InitRoots();
   for (int n = 0; n < items; ++n) {
-    tree.AddRoot(new TMyOptNode(NodeLabel({}, n), 0, checked, kind));
+    tree.AddRoot(NewItem<TMyOptNode>(NodeLabel({}, n), {.Checked = checked, .Kind = kind}));
   }
 }

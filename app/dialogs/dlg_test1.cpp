@@ -4,9 +4,16 @@
 
 namespace {
 
-const TDlgTest::Variant Normal{"Test1 - Option Tree", 1, 1, BuildProductTree, BoxStyle::WithBoxes};
-const TDlgTest::Variant Capacity{"Test1 - Option Tree", 1, 0, BuildNumberedGroups,
-                                 BoxStyle::WithBoxes};
+const TDlgTest::Variant Normal{.Caption = "Test1 - Option Tree",
+                               .LeafMarkers = 1,
+                               .InvalidateChanged = 1,
+                               .Build = BuildProductTree,
+                               .Boxes = BoxStyle::WithBoxes};
+const TDlgTest::Variant Capacity{.Caption = "Test1 - Option Tree",
+                                 .LeafMarkers = 1,
+                                 .InvalidateChanged = 0,
+                                 .Build = BuildNumberedGroups,
+                                 .Boxes = BoxStyle::WithBoxes};
 
 }  // namespace
 

@@ -4,9 +4,16 @@
 
 namespace {
 
-const TDlgTest::Variant Normal{"Test2 - Option List", 0, 1, BuildProductList, BoxStyle::WithBoxes};
-const TDlgTest::Variant Capacity{"Test2 - Option List", 0, 1, BuildNumberedList,
-                                 BoxStyle::WithBoxes};
+const TDlgTest::Variant Normal{.Caption = "Test2 - Option List",
+                               .LeafMarkers = 0,
+                               .InvalidateChanged = 1,
+                               .Build = BuildProductList,
+                               .Boxes = BoxStyle::WithBoxes};
+const TDlgTest::Variant Capacity{.Caption = "Test2 - Option List",
+                                 .LeafMarkers = 0,
+                                 .InvalidateChanged = 1,
+                                 .Build = BuildNumberedList,
+                                 .Boxes = BoxStyle::WithBoxes};
 
 }  // namespace
 

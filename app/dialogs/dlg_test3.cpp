@@ -4,9 +4,16 @@
 
 namespace {
 
-const TDlgTest::Variant Normal{"Test3 - Tree View", 1, 1, BuildProductTree, BoxStyle::WithoutBoxes};
-const TDlgTest::Variant Capacity{"Test3 - Tree View", 1, 1, BuildNumberedGroups,
-                                 BoxStyle::WithoutBoxes};
+const TDlgTest::Variant Normal{.Caption = "Test3 - Tree View",
+                               .LeafMarkers = 1,
+                               .InvalidateChanged = 1,
+                               .Build = BuildProductTree,
+                               .Boxes = BoxStyle::WithoutBoxes};
+const TDlgTest::Variant Capacity{.Caption = "Test3 - Tree View",
+                                 .LeafMarkers = 1,
+                                 .InvalidateChanged = 1,
+                                 .Build = BuildNumberedGroups,
+                                 .Boxes = BoxStyle::WithoutBoxes};
 
 }  // namespace
 

@@ -4,9 +4,16 @@
 
 namespace {
 
-const TDlgTest::Variant Normal{"Test4 - List Box", 0, 1, BuildProductList, BoxStyle::WithoutBoxes};
-const TDlgTest::Variant Capacity{"Test4 - List Box", 0, 1, BuildNumberedList,
-                                 BoxStyle::WithoutBoxes};
+const TDlgTest::Variant Normal{.Caption = "Test4 - List Box",
+                               .LeafMarkers = 0,
+                               .InvalidateChanged = 1,
+                               .Build = BuildProductList,
+                               .Boxes = BoxStyle::WithoutBoxes};
+const TDlgTest::Variant Capacity{.Caption = "Test4 - List Box",
+                                 .LeafMarkers = 0,
+                                 .InvalidateChanged = 1,
+                                 .Build = BuildNumberedList,
+                                 .Boxes = BoxStyle::WithoutBoxes};
 
 }  // namespace
 

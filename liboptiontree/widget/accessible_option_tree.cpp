@@ -5,6 +5,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <climits>
+#include <utility>
+#include <vector>
 
 #include "option_tree_widget_private.h"
 
@@ -114,6 +116,30 @@ QAccessibleInterface* OptionTreeWidgetAccessible::rowOf(const Node* node) const 
 QAccessibleInterface* OptionTreeWidgetAccessible::knownRowOf(const Node* node) const {
   const auto found = rows.find(node);
   return found != rows.end() ? QAccessible::accessibleInterface(found->second) : nullptr;
+}
+
+void OptionTreeWidgetAccessible::announceStates(const Node* parent, int first, int last,
+                                                QAccessible::State changed) const {
+  if (first < 0 || last < first) return;
+  const auto lowest = static_cast<std::size_t>(first);
+  const auto highest = static_cast<std::size_t>(last);
+  // Gathered first: announcing may let a reader ask for rows, which changes
+  // the known ones.
+  std::vector<std::pair<std::size_t, QAccessible::Id>> told;
+  if (rows.size() <= highest - lowest) {
+    for (const auto& [node, id] : rows)
+      if (node->parent() == parent && node->row() >= lowest && node->row() <= highest)
+        told.emplace_back(node->row(), id);
+    std::sort(told.begin(), told.end());
+  } else {
+    const OptionTree::Tree& nodes = *view().tree();
+    for (std::size_t row = lowest; row <= highest; ++row) {
+      const Node* node = parent != nullptr ? parent->child(row) : nodes.topLevel(row);
+      if (const auto found = rows.find(node); found != rows.end())
+        told.emplace_back(row, found->second);
+    }
+  }
+  for (const auto& [row, id] : told) UpdateStates(QAccessible::accessibleInterface(id), changed);
 }
 
 void OptionTreeWidgetAccessible::forgetRows() {
@@ -230,9 +256,7 @@ void AnnounceStates(OptionTreeWidget& widget, const QModelIndex& first, const QM
   QAccessible::State checks;
   checks.checked = true;
   checks.checkStateMixed = true;
-  const OptionTreeModel& model = *widget.model();
-  for (int row = first.row(); row <= last.row(); ++row)
-    UpdateStates(tree->knownRowOf(model.nodeOf(model.index(row, 0, first.parent()))), checks);
+  tree->announceStates(widget.model()->nodeOf(first.parent()), first.row(), last.row(), checks);
 }
 
 void AnnounceExpansion(OptionTreeWidget& widget, const Node* node) {

@@ -8,6 +8,7 @@
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <cstddef>
 #include <unordered_map>
 
 #include "OptionTree/node.h"
@@ -28,6 +29,12 @@ class OptionTreeWidgetAccessible final : public QAccessibleWidget {
   // The row's interface only if a reader has asked for it before.
   QAccessibleInterface* knownRowOf(const OptionTree::Node* node) const;
   void forgetRows();
+  // Tells of a change of states in rows first to last under parent (null
+  // for the top level), for the rows a reader knows: it visits the fewer of
+  // those rows and the known ones, so a change to a whole branch costs no
+  // more than the rows a reader has asked for.
+  void announceStates(const OptionTree::Node* parent, int first, int last,
+                      QAccessible::State changed) const;
   OptionTreeWidget::Private& view() const;
 
  private:

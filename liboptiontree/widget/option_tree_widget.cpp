@@ -465,7 +465,7 @@ void OptionTreeWidget::paintEvent(QPaintEvent*) {
   const Node* node = tree->nodeAtVisibleRow(d->firstRowInSight());
   for (int top = 0; node != nullptr && top < height;
        top += d->metrics.rowHeight, node = tree->nextVisible(node))
-    PaintRow(painter, *this, d->geometryOf(node, top), d->lookOf(node));
+    PaintRow(painter, *this, d->paintCaches, d->geometryOf(node, top), d->lookOf(node));
 }
 
 void OptionTreeWidget::keyPressEvent(QKeyEvent* event) {
@@ -528,6 +528,9 @@ void OptionTreeWidget::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
     d->updateMetrics();
+  // A new style may take the old one's address, which the kept indicators
+  // are told apart by.
+  if (event->type() == QEvent::StyleChange) d->paintCaches = {};
   viewport()->update();
 }
 

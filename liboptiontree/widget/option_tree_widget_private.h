@@ -61,6 +61,7 @@ struct OptionTreeWidget::Private {
   const OptionTree::Node* current = nullptr;
   int requestedIndentation = 20;
   RowMetrics metrics;
+  RowCaches paintCaches;
   // Set while expandAll and its kin run, which update once at their end.
   bool batch = false;
 };

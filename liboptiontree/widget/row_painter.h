@@ -2,11 +2,14 @@
 // Paints one row through the widget's style and palette: the selection in
 // the highlight colour, the expander as the style's branch indicator, the
 // box as the style's item check indicator (the radio indicator for
-// exclusive rows) and the label in the widget's font.
+// exclusive rows, both from the indicator pixmaps) and the label in the
+// widget's font, laid out once.
 
 #include <QString>
 
 #include "OptionTree/check_state.h"
+#include "indicator_pixmaps.h"
+#include "label_texts.h"
 #include "row_geometry.h"
 
 class QPainter;
@@ -25,5 +28,11 @@ struct RowLook {
   bool focused = false;  // current, and the widget has the keyboard focus
 };
 
-void PaintRow(QPainter& painter, const QWidget& widget, const RowGeometry& geometry,
-              const RowLook& look);
+// What painting keeps from one row and one paint to the next.
+struct RowCaches {
+  IndicatorPixmaps indicators;
+  LabelTexts labels;
+};
+
+void PaintRow(QPainter& painter, const QWidget& widget, RowCaches& caches,
+              const RowGeometry& geometry, const RowLook& look);

@@ -27,7 +27,10 @@ void SetStartupInfo(const TStartupInfo& info) {
 TApplication::TApplication(const char* name) : TApplication(name, Startup.Resources) {}
 
 TApplication::TApplication(const char* name, std::span<const uint8_t> resources)
-    : nCmdShow(Startup.CmdShow), Name(name ? name : ""), ResourceData(resources) {
+    : nCmdShow(Startup.CmdShow),
+      Name(name ? name : ""),
+      ResourceBytes(resources),
+      ResourceData(resources) {
   Current = this;
   TheWindowSystem().SetMessageFilter([this](const MSG& msg) { return ProcessAppMsg(msg); });
 }
@@ -78,7 +81,7 @@ bool TApplication::ProcessAppMsg(const MSG& msg) {
 void TApplication::EnableBWCC(bool enable, UINT) {
   DialogLibraryEnabled = enable;
   if (enable)
-    TheWindowSystem().RegisterDialogLibrary(Resources());
+    TheWindowSystem().RegisterDialogLibrary(ResourceBytes);
   else
     TheWindowSystem().UnregisterDialogLibrary();
 }

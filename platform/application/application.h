@@ -74,6 +74,7 @@ class TApplication : public TModule, public TEventHandler {
   void Report(const std::string& error) const;
 
   std::string Name;
+  std::span<const uint8_t> ResourceBytes;
   ResourceFile ResourceData;
   bool DialogLibraryEnabled = false;
 };

@@ -11,23 +11,7 @@
 
 #include "platform/geometry.h"
 #include "platform/resources/resource_file.h"
-
-// 0xAARRGGBB, the layout of a 32-bit ARGB image in memory on this machine.
-using Rgba = uint32_t;
-
-constexpr Rgba MakeRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 0xFF) {
-  return (Rgba{a} << 24) | (Rgba{r} << 16) | (Rgba{g} << 8) | Rgba{b};
-}
-constexpr Rgba TransparentPixel = 0;
-
-struct RgbaImage {
-  int Width = 0;
-  int Height = 0;
-  std::vector<Rgba> Pixels;  // rows top to bottom
-
-  Rgba Pixel(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
-  friend bool operator==(const RgbaImage&, const RgbaImage&) = default;
-};
+#include "platform/rgba_image.h"
 
 // A picture wider or taller than any screen can show is damaged, and so is
 // one with more pixels than a 4096 x 4096 square, more than a whole 4K

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/resources/dib_image.h"
+#include "platform/rgba_image.h"
 #include "resources/pixel_art/pixel_art.h"
 
 RgbaImage DesktopPicture(const std::vector<PixelArtImage>& images);

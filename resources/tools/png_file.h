@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/resources/dib_image.h"
+#include "platform/rgba_image.h"
 
 // Every pixel becomes a scale x scale square. False when the file cannot be
 // written.

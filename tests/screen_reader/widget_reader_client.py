@@ -18,23 +18,29 @@ from reader_client import expect, first, program, read_line, until
 KEYSYMS = {"Down": 0xFF54, "Right": 0xFF53, "space": 0x20, "End": 0xFF57}
 
 
-class FocusLog:
-    """The names of the rows that gained the focus, in order."""
+class StateLog:
+    """The names of the rows whose state changed, in order; for a state that
+    is gained or lost, the rows that gained it only."""
 
-    def __init__(self):
+    def __init__(self, state, gained_only):
         self.names = []
-        pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
+        self.gained_only = gained_only
+        pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:" + state)
 
     def heard(self, event):
         # Qt's bridge passes a tree's items on as table cells.
-        if event.detail1 == 1 and event.source.getRoleName() in ("table cell", "radio button"):
+        if (event.detail1 == 1 or not self.gained_only) and \
+                event.source.getRoleName() in ("table cell", "radio button"):
             self.names.append(event.source.name)
 
-    def wait_for(self, name):
+    def wait_until(self, what, heard):
         def arrived():
             GLib.MainContext.default().iteration(False)
-            return True if self.names and self.names[-1] == name else None
-        until(f"the focus on {name}", arrived)
+            return True if heard(self.names) else None
+        until(what, arrived)
+
+    def wait_for(self, name):
+        self.wait_until(f"the focus on {name}", lambda names: names and names[-1] == name)
 
 
 def press(key):
@@ -65,7 +71,8 @@ def main():
     print(f"{window.getRoleName()} '{window.name}'")
     expect("the window's name", window.name, "Choose files to copy")
     count = first(window, "label")
-    log = FocusLog()
+    log = StateLog("focused", gained_only=True)
+    checks = StateLog("checked", gained_only=False)
 
     print(f"{tree.getRoleName()} of {tree.childCount} rows; {count.name}")
     top = read_rows(tree, 2)
@@ -91,6 +98,11 @@ def main():
     # The locked files 17 and 34 stay unchecked and keep the folder mixed.
     press("space")
     until("the new count", lambda: count.name.startswith("48 ") or None)
+    # The rows in sight whose state changed tell of it; the files below the
+    # collapsed folder, which no reader has asked for, need not.
+    changed = {"Documents", "folder-1", "sub-1"}
+    checks.wait_until("the check states told", lambda names: changed <= set(names))
+    print(f"Check states heard on: {', '.join(sorted(set(checks.names)))}")
     after = read_rows(tree, 3)
     print("After Right, Down, Right, Down, Space:")
     print("\n".join("  " + line for line in after))

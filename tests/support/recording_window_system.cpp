@@ -458,34 +458,6 @@ COLORREF RecordingWindowSystem::GetSysColor(int index) const {
   return it == SysColors.end() ? RGB(0, 0, 0) : it->second;
 }
 
-void RecordingWindowSystem::MoveWindow(HWND, const TRect&, bool) {}
-
-void RecordingWindowSystem::SetWindowIcon(HWND, const std::vector<RgbaImage>&) {}
-
-HMENU RecordingWindowSystem::SetMenu(HWND, const std::vector<MenuItemTemplate>&) { return nullptr; }
-
-int RecordingWindowSystem::GetMenuItemCount(HMENU) const { return -1; }
-
-UINT RecordingWindowSystem::GetMenuItemID(HMENU, int) const { return 0; }
-
-UINT RecordingWindowSystem::EnableMenuItem(HMENU, UINT, UINT) { return 0xFFFFFFFF; }
-
-int16_t RecordingWindowSystem::GetKeyState(int) const { return 0; }
-
-void RecordingWindowSystem::SetMessageFilter(std::function<bool(const MSG&)>) {}
-
-int RecordingWindowSystem::RunMessageLoop() { return 0; }
-
-void RecordingWindowSystem::PostQuitMessage(int) {}
-
-void RecordingWindowSystem::RunModal(HWND) {}
-
-void RecordingWindowSystem::EndModal(HWND) {}
-
-void RecordingWindowSystem::RegisterDialogLibrary(const ResourceFile&) {}
-
-void RecordingWindowSystem::UnregisterDialogLibrary() {}
-
 void RecordingWindowSystem::SetDialogBaseUnits(int width, int height) {
   BaseUnitWidth = width;
   BaseUnitHeight = height;

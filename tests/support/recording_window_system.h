@@ -4,19 +4,19 @@
 //   "InvalidateRect(tree, 25,36,97,54, erase=0)"
 // so that a test can compare what a control did with what it should do.
 //
-// Each window has a MemorySurface as its screen, in client coordinates.
-// The client rectangle is the outer rectangle less a 1-pixel border for
-// WS_BORDER and less a scroll bar of ScrollBarThickness for each bar whose
-// range is not empty; bars start with an empty range. UpdateWindow of a
-// window with an invalid region delivers WM_PAINT at once to the window's
-// object; BeginPaint fills the areas marked for erasing with COLOR_WINDOW
-// and clips all drawing to the invalid region exactly (the union of its
-// rectangles, not their bounding box). ScrollWindow moves the pixels of the
-// client area and the pending invalid areas, and invalidates nothing itself.
+// Each window has a MemorySurface as its screen, in client coordinates,
+// painted as platform/window_system.h says: UpdateWindow paints at once,
+// erasing fills with COLOR_WINDOW, drawing is clipped to the invalid region
+// exactly, and ScrollWindow moves pixels and invalidates nothing. The client
+// rectangle is the outer rectangle less a 1-pixel border for WS_BORDER and
+// less a scroll bar of ScrollBarThickness for each bar whose range is not
+// empty; bars start with an empty range.
 //
-// Announcements to assistive technology go to a list of their own.
-// Not logged: object lookups (IsWindow, GetWindowObject), GetFocus, fonts,
-// device capabilities, dialog base units and system colours.
+// Announcements to assistive technology go to a list of their own. Where a
+// call needs a screen, keyboard or user, the backend answers as one without
+// (HeadlessWindowSystem), unlogged. Not logged either: object lookups
+// (IsWindow, GetWindowObject), GetFocus, fonts, device capabilities, dialog
+// base units and system colours.
 
 #include <cstdint>
 #include <functional>
@@ -27,10 +27,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/window_system.h"
+#include "tests/support/headless_window_system.h"
 #include "tests/support/memory_surface.h"
 
-class RecordingWindowSystem : public WindowSystem {
+class RecordingWindowSystem : public HeadlessWindowSystem {
  public:
   static constexpr int DefaultScrollBarThickness = 16;
 
@@ -89,25 +89,6 @@ class RecordingWindowSystem : public WindowSystem {
   void NotifyAccessibleEvent(HWND window, AccessibleEvent event, int item) override;
   const std::vector<std::string>& Announcements() const { return Announced; }
   void ClearAnnouncements() { Announced.clear(); }
-
-  // A backend without screen, keyboard or user, none of it logged: windows
-  // stay where they were made, there are no menus or icons, no key is held
-  // or toggled, the message loop and modal runs return at once (0), and the dialog library is not
-  // registered, so dialogs put placeholders where its controls would be.
-  void MoveWindow(HWND window, const TRect& outer, bool repaint) override;
-  void SetWindowIcon(HWND window, const std::vector<RgbaImage>& images) override;
-  HMENU SetMenu(HWND window, const std::vector<MenuItemTemplate>& bar) override;
-  int GetMenuItemCount(HMENU menu) const override;
-  UINT GetMenuItemID(HMENU menu, int pos) const override;
-  UINT EnableMenuItem(HMENU menu, UINT item, UINT flags) override;
-  int16_t GetKeyState(int virtualKey) const override;
-  void SetMessageFilter(std::function<bool(const MSG&)> filter) override;
-  int RunMessageLoop() override;
-  void PostQuitMessage(int exitCode) override;
-  void RunModal(HWND window) override;
-  void EndModal(HWND window) override;
-  void RegisterDialogLibrary(const ResourceFile& resources) override;
-  void UnregisterDialogLibrary() override;
 
   // From now on keeps neither the log nor the pixels of the windows made
   // later (they get an empty screen): for runs that check only the state of

@@ -2,6 +2,7 @@
 // "bordlg_gray" and "bordlg" (a lighter steel), the sunken group frame
 // "BorShade", the text "BorStatic" and the button "BorBtn".
 
+#include <memory>
 #include <utility>
 
 #include "platform/dialogs/dialog_classes.h"
@@ -11,6 +12,7 @@
 #include "platform/qt/dialog_library/dialog_library_shade.h"
 #include "platform/qt/dialog_library/dialog_library_text.h"
 #include "platform/qt/windows/qt_window_system.h"
+#include "platform/resources/resource_file.h"
 
 namespace {
 
@@ -22,7 +24,9 @@ constexpr const char* ButtonClass = "BorBtn";
 
 }  // namespace
 
-void QtWindowSystem::RegisterDialogLibrary(const ResourceFile& resources) {
+void QtWindowSystem::RegisterDialogLibrary(std::span<const uint8_t> resources) {
+  // Shared by every button the class makes, for as long as it is registered.
+  auto pictures = std::make_shared<const ResourceFile>(resources);
   RegisterDialogClass(GreyDialogClass, LibraryFaceColor);
   RegisterDialogClass(SteelDialogClass, LibrarySteelColor);
   RegisterControlClass(ShadeClass,
@@ -33,9 +37,9 @@ void QtWindowSystem::RegisterDialogLibrary(const ResourceFile& resources) {
                                        const std::function<void()>&) {
     return new LibraryStatic(style, text, parent);
   });
-  RegisterControlClass(ButtonClass, [&resources](int id, DWORD style, const QString& text,
-                                                 QWidget* parent, std::function<void()> notify) {
-    return new LibraryButton(id, style, text, resources, parent, std::move(notify));
+  RegisterControlClass(ButtonClass, [pictures](int id, DWORD style, const QString& text,
+                                               QWidget* parent, std::function<void()> notify) {
+    return new LibraryButton(id, style, text, *pictures, parent, std::move(notify));
   });
 }
 

@@ -64,7 +64,7 @@ class QtWindowSystem final : public WindowSystem {
   int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
 
   // The dialog control library's classes (dialog_library_controls.cpp).
-  void RegisterDialogLibrary(const ResourceFile& resources) override;
+  void RegisterDialogLibrary(std::span<const uint8_t> resources) override;
   void UnregisterDialogLibrary() override;
 
   std::shared_ptr<const TFontImpl> CreateFontImpl(const LOGFONT& logFont) override;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "optiontree/node_fields.h"
 #include "optiontree/opt_tree.h"
 #include "platform/control_styles.h"
 #include "platform/geometry.h"
@@ -32,32 +33,23 @@ class ObservedTree : public TOptTree {
   std::vector<TOptNode*> Selections;
 };
 
-TOptNode* Item(const char* text, int16_t checked, int16_t kind = KindActive,
-               int16_t exclusive = 0) {
-  return new TOptNode(text, exclusive, checked, kind);
-}
-
-TOptNode* Group(const char* text, std::initializer_list<TOptNode*> children, int16_t expanded = 1) {
-  auto* group = new TOptNode(text, 0, expanded);
-  group->InitChildren();
-  for (TOptNode* child : children) group->AddChild(child);
-  group->Recompute();
-  return group;
-}
-
 // Every kind of line, all within the view: groups expanded and collapsed,
 // active and greyed boxes unchecked, checked and mixed, a line without a box,
 // leaf markers, an ampersand in a label.
 std::vector<TOptNode*> EveryKindOfLine() {
   return {
-      Group("Colours", {Item("Red", 1, KindActive, 1), Item("Green", 0, KindActive, 1),
-                        Item("Blue", 0, KindActive, 1)}),
-      Group("Options", {Item("Fast", 1), Item("Safe", 1)}, 0),
-      Item("Greyed off", 0, KindGreyed),
-      Item("Greyed on", 1, KindGreyed),
-      Group("Grey mixed", {Item("Grey one", 1, KindGreyed), Item("Grey two", 0, KindGreyed)}, 0),
-      Item("No box", 0, KindNoBox),
-      Item("Last & least", 0)};
+      NewGroup("Colours", {NewItem("Red", {.Checked = 1, .Exclusive = 1}),
+                           NewItem("Green", {.Exclusive = 1}), NewItem("Blue", {.Exclusive = 1})}),
+      NewGroup("Options", {NewItem("Fast", {.Checked = 1}), NewItem("Safe", {.Checked = 1})},
+               {.Expanded = 0}),
+      NewItem("Greyed off", {.Kind = KindGreyed}),
+      NewItem("Greyed on", {.Checked = 1, .Kind = KindGreyed}),
+      NewGroup("Grey mixed",
+               {NewItem("Grey one", {.Checked = 1, .Kind = KindGreyed}),
+                NewItem("Grey two", {.Kind = KindGreyed})},
+               {.Expanded = 0}),
+      NewItem("No box", {.Kind = KindNoBox}),
+      NewItem("Last & least")};
 }
 
 // More lines than the view holds.
@@ -66,7 +58,7 @@ std::vector<TOptNode*> ManyItems() {
                                        "Item 6",  "Item 7",  "Item 8",  "Item 9",  "Item 10",
                                        "Item 11", "Item 12", "Item 13", "Item 14", "Item 15"};
   std::vector<TOptNode*> items;
-  for (const char* label : labels) items.push_back(Item(label, 0));
+  for (const char* label : labels) items.push_back(NewItem(label));
   return items;
 }
 
@@ -246,7 +238,7 @@ TEST_F(OptTreeGuiTest, ClicksOnNothingOnlyTakeTheFocus) {
 }
 
 TEST_F(OptTreeGuiTest, AClickBelowTheLastLineOnlyTakesTheFocus) {
-  Show({Item("Only", 0), Item("Two", 1)});
+  Show({NewItem("Only"), NewItem("Two", {.Checked = 1})});
   System.SetFocus(dialog.HWindow);
   Mark();
   Click({Centre(Text("Two")).x, Line("Two").bottom + 5});
@@ -273,7 +265,7 @@ TEST_F(OptTreeGuiTest, TheDownArrowScrollsOneLineAndOnlyTheNewStripIsRepainted) 
 // toggles it: the box is drawn where the control hits it.
 TEST_F(OptTreeGuiTest, ScrolledSidewaysABoxIsHitWhereItIsShown) {
   const std::string wide = "Wide Wide Wide Wide Wide Wide Wide";
-  Show({Group("Outer", {Group("Inner", {Item(wide.c_str(), 0)})})});
+  Show({NewGroup("Outer", {NewGroup("Inner", {NewItem(wide.c_str())})})});
   QScrollBar* bar = ScrollBarWidget(System, tree->HWindow, SB_HORZ);
   ASSERT_GT(bar->maximum(), 0);
   MouseClick(bar, ScrollBarPartRect(*bar, QStyle::SC_ScrollBarAddLine).center());

@@ -74,9 +74,8 @@ void RunSequence(const Sequence& s) {
 TOptNode* ClassicNode(const CaseNode& c) {
   const int16_t kind = c.locked ? KindGreyed : c.noBox ? KindNoBox : KindActive;
   if (c.children.empty())
-    return Item(c.label.c_str(), c.checked ? 1 : 0, kind, c.exclusive ? 1 : 0);
-  auto* group = new CountedNode(c.label.c_str(), c.exclusive ? 1 : 0, 1);
-  group->InitChildren();
+    return Item(c.label.c_str(), {.Checked = c.checked, .Kind = kind, .Exclusive = c.exclusive});
+  CountedNode* group = NewEmptyGroup<CountedNode>(c.label.c_str(), {.Exclusive = c.exclusive});
   for (const CaseNode& child : c.children) group->AddChild(ClassicNode(child));
   group->Recompute();
   if (kind != KindActive) group->Kind = kind;
@@ -120,7 +119,8 @@ TEST(CheckRulesTest, ClickSequences) {
   const std::vector<Sequence> sequences{
       {"a group shows what its children show",
        [] {
-         return std::vector<TOptNode*>{Group("G", {Item("A", 1), Item("B", 0), Item("C", 0)})};
+         return std::vector<TOptNode*>{
+             Group("G", {Item("A", {.Checked = 1}), Item("B"), Item("C")})};
        },
        "G=2/1 A=1/1 B=0/0 C=0/0",
        {{"click", "B", "G=2/1 A=1/1 B=1/1 C=0/0", "B"},
@@ -129,7 +129,7 @@ TEST(CheckRulesTest, ClickSequences) {
         {"click", "G", "G=1/1 A=1/1 B=1/1 C=1/1", "G A B C"}}},
       {"a group's value lags behind its state",
        [] {
-         return std::vector<TOptNode*>{Group("G", {Item("A", 0), Item("B", 0)})};
+         return std::vector<TOptNode*>{Group("G", {Item("A"), Item("B")})};
        },
        "G=0/0 A=0/0 B=0/0",
        {{"click", "A", "G=2/0 A=1/1 B=0/0", "G A"},
@@ -138,15 +138,15 @@ TEST(CheckRulesTest, ClickSequences) {
         {"click", "G", "G=0/0 A=0/0 B=0/0", "G A B"}}},
       {"unchecking the last checked child",
        [] {
-         return std::vector<TOptNode*>{Group("G", {Item("A", 1), Item("B", 0)})};
+         return std::vector<TOptNode*>{Group("G", {Item("A", {.Checked = 1}), Item("B")})};
        },
        "G=2/1 A=1/1 B=0/0",
        {{"click", "A", "G=0/1 A=0/0 B=0/0", "G A"}, {"click", "G", "G=0/0 A=0/0 B=0/0", ""}}},
       {"exclusive children behave as radio buttons",
        [] {
          return std::vector<TOptNode*>{
-             Group("P", {Item("X", 1, KindActive, 1), Item("Y", 0, KindActive, 1),
-                         Item("Z", 0, KindActive, 1)})};
+             Group("P", {Item("X", {.Checked = 1, .Exclusive = 1}), Item("Y", {.Exclusive = 1}),
+                         Item("Z", {.Exclusive = 1})})};
        },
        "P=2/1 X=1/1 Y=0/0 Z=0/0",
        {{"click", "Z", "P=2/1 X=0/0 Y=0/0 Z=1/1", "P X Z"},
@@ -155,7 +155,8 @@ TEST(CheckRulesTest, ClickSequences) {
         {"click", "P", "P=2/1 X=0/0 Y=0/0 Z=1/1", "P X Y Z"}}},
       {"a greyed checked child keeps its group mixed",
        [] {
-         return std::vector<TOptNode*>{Group("G", {Item("A", 0), Item("B", 1, KindGreyed)})};
+         return std::vector<TOptNode*>{
+             Group("G", {Item("A"), Item("B", {.Checked = 1, .Kind = KindGreyed})})};
        },
        "G=2/1 A=0/0 B=1/1",
        {{"click", "G", "G=2/0 A=0/0 B=1/0", ""},
@@ -163,21 +164,23 @@ TEST(CheckRulesTest, ClickSequences) {
         {"click", "G", "G=2/0 A=0/0 B=1/0", "G A"}}},
       {"an exclusive group clears its siblings when a child is checked",
        [] {
-         return std::vector<TOptNode*>{
-             Group("R", {Group("E", {Item("C1", 0), Item("C2", 0)}, 1), Item("S", 1)})};
+         return std::vector<TOptNode*>{Group(
+             "R",
+             {Group("E", {Item("C1"), Item("C2")}, {.Exclusive = 1}), Item("S", {.Checked = 1})})};
        },
        "R=2/1 E=0/0 C1=0/0 C2=0/0 S=1/1",
        {{"click", "C1", "R=2/1 E=2/0 C1=1/1 C2=0/0 S=0/0", "R E C1 S"}}},
       {"exclusive top-level nodes do not clear each other",
        [] {
-         return std::vector<TOptNode*>{Item("T1", 1, KindActive, 1), Item("T2", 0, KindActive, 1)};
+         return std::vector<TOptNode*>{Item("T1", {.Checked = 1, .Exclusive = 1}),
+                                       Item("T2", {.Exclusive = 1})};
        },
        "T1=1/1 T2=0/0",
        {{"click", "T2", "T1=1/1 T2=1/1", "T2"}}},
       {"hidden children are reported by the first click that sees them",
        [] {
-         return std::vector<TOptNode*>{Group("G", {Item("A", 0), Item("B", 0)}, 0, 0),
-                                       Item("X", 0)};
+         return std::vector<TOptNode*>{Group("G", {Item("A"), Item("B")}, {.Expanded = 0}),
+                                       Item("X")};
        },
        "G=0/0 A=0/0 B=0/0 X=0/0",
        {{"click", "G", "G=1/1 A=1/1 B=1/1 X=0/0", "G"},
@@ -189,7 +192,7 @@ TEST(CheckRulesTest, ClickSequences) {
 
 TEST(CheckRulesTest, ClickWithoutAValidValueStillReportsAndRepaints) {
   TreeHarness h;
-  h.Build({Item("A", 0)});
+  h.Build({Item("A")});
   h.Show();
   h.Node("A")->Checked = 5;
   h.tree->ToggleCheck(h.Node("A"));
@@ -213,7 +216,7 @@ TEST(CheckRulesTest, ChangedLinesAreInvalidatedSinglyOrTheWholeAreaOnce) {
                           {"NodeStateChanged(G)", "NodeStateChanged(B)", "CheckChanged()",
                            "InvalidateRect(tree, null, erase=1)", "UpdateWindow(tree)"}}}) {
     TreeHarness h(1, k.invalidateChanged);
-    h.Build({Group("G", {Item("A", 1), Item("B", 0)})});
+    h.Build({Group("G", {Item("A", {.Checked = 1}), Item("B")})});
     h.Show();
     h.tree->ToggleCheck(h.Node("B"));
     EXPECT_EQ(h.Effects(), k.effects) << "InvalidateChanged " << k.invalidateChanged;
@@ -224,8 +227,9 @@ TEST(CheckRulesTest, ChangedLinesAreInvalidatedSinglyOrTheWholeAreaOnce) {
 // checked child holds it) must not clear the node that is being set.
 TEST(CheckRulesTest, SiblingThatStaysSetDoesNotClearTheNodeBeingSet) {
   TreeHarness h;
-  h.Build({Group("P", {Item("X", 0, KindActive, 1),
-                       Group("Y", {Item("Yg", 1, KindGreyed), Item("Ya", 0)}, 1)})});
+  h.Build({Group("P", {Item("X", {.Exclusive = 1}),
+                       Group("Y", {Item("Yg", {.Checked = 1, .Kind = KindGreyed}), Item("Ya")},
+                             {.Exclusive = 1})})});
   h.Show();
   ASSERT_EQ(States(*h.tree), "P=2/1 X=0/0 Y=2/1 Yg=1/1 Ya=0/0");
   h.tree->ToggleCheck(h.Node("X"));
@@ -237,8 +241,10 @@ TEST(CheckRulesTest, SiblingThatStaysSetDoesNotClearTheNodeBeingSet) {
 // Two such siblings would clear each other without end.
 TEST(CheckRulesTest, TwoSiblingsThatStaySetDoNotClearEachOtherForever) {
   TreeHarness h;
-  h.Build({Group("P", {Group("Y", {Item("Yg", 1, KindGreyed), Item("Ya", 0)}, 1),
-                       Group("Z", {Item("Zg", 1, KindGreyed), Item("Za", 0)}, 1)})});
+  h.Build({Group("P", {Group("Y", {Item("Yg", {.Checked = 1, .Kind = KindGreyed}), Item("Ya")},
+                             {.Exclusive = 1}),
+                       Group("Z", {Item("Zg", {.Checked = 1, .Kind = KindGreyed}), Item("Za")},
+                             {.Exclusive = 1})})});
   h.Show();
   ASSERT_EQ(States(*h.tree), "P=2/1 Y=2/1 Yg=1/1 Ya=0/0 Z=2/1 Zg=1/1 Za=0/0");
   h.tree->ToggleCheck(h.Node("Y"));
@@ -252,9 +258,9 @@ TEST(CheckRulesTest, TwoSiblingsThatStaySetDoNotClearEachOtherForever) {
 // report keeps the line order all the same.
 TEST(CheckRulesTest, ReportKeepsLineOrderForANodeNotYetNumbered) {
   TreeHarness h;
-  h.Build({Group("P", {Item("X", 1, KindActive, 1)})});
+  h.Build({Group("P", {Item("X", {.Checked = 1, .Exclusive = 1})})});
   h.Show();
-  h.Node("P")->AddChild(Item("Y", 0, KindActive, 1));
+  h.Node("P")->AddChild(Item("Y", {.Exclusive = 1}));
   h.ws.ClearLog();
   h.tree->ToggleCheck(h.Node("Y"));
   EXPECT_EQ(Reported(h.ws), "P X Y");
@@ -271,7 +277,7 @@ TEST(CheckRulesTest, ReportKeepsLineOrderBeyondTheLastLineNumber) {
     auto* group = new CountedNode(name, 0, 1);
     group->InitChildren();
     for (int i = 0; i < Items; ++i)
-      group->AddChild(Item((std::string(name) + std::to_string(i)).c_str(), 0));
+      group->AddChild(Item((std::string(name) + std::to_string(i)).c_str()));
     group->Recompute();
     groups.push_back(group);
   }

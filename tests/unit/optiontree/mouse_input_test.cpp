@@ -12,7 +12,7 @@ namespace {
 // label; lines 0 to 3 in a client area of 182 x 182.
 struct ClickableTree {
   ClickableTree() {
-    h.Build({Group("G", {Item("AB", 0), Item("B", 0, KindGreyed)}), Item("", 0)});
+    h.Build({Group("G", {Item("AB"), Item("B", {.Kind = KindGreyed})}), Item("")});
     h.Show();
   }
   TRect Rect(NodePart part, const std::string& label) const {

@@ -32,8 +32,9 @@ Rects RectsOf(const TOptTree& tree, const TOptNode* node) {
 struct DepthOneNode {
   DepthOneNode(const char* label, int16_t kind, bool withChild, int16_t leafMarkers = 1)
       : h(leafMarkers) {
-    node = withChild ? static_cast<TOptNode*>(Group(label, {Item("x", 0, kind)}, 0, 0))
-                     : Item(label, 0, kind);
+    node = withChild
+               ? static_cast<TOptNode*>(Group(label, {Item("x", {.Kind = kind})}, {.Expanded = 0}))
+               : Item(label, {.Kind = kind});
     h.Build({Group("root", {node})});
     node->LineIndex = 5;
     h.tree->TopLine = 3;
@@ -122,7 +123,7 @@ TEST(NodeGeometryTest, LabelsAreMeasuredWithTheTreesFont) {
   ws.SetFontCell(6, 10);
   WindowSystemScope scope(ws);
   TOptTree tree(nullptr, 1, 1);
-  auto* node = Item("ABCD", 0);
+  auto* node = Item("ABCD");
   tree.InitRoots();
   tree.AddRoot(node);
   tree.Layout();
@@ -135,7 +136,7 @@ TEST(NodeGeometryTest, LabelsAreMeasuredWithTheTreesFont) {
 TEST(NodeGeometryTest, ExtremeValuesStayInRange) {
   // Depth 2000 puts the label 50000 pixels right: the 16-bit edge saturates.
   TreeHarness h;
-  TOptNode* deepest = Item("deep", 0);
+  TOptNode* deepest = Item("deep");
   TOptNode* top = deepest;
   for (int d = 0; d < 2000; ++d) top = Group("g", {top});
   h.Build({top});

@@ -58,7 +58,7 @@ TEST(NodeListTest, AppendRefusesBeyondTheSixteenBitCount) {
   }
   TOptNode parent("p", 0, 1);
   parent.Children = list;
-  CountedNode* extra = Group("extra", {Item("extra child", 0)});
+  CountedNode* extra = Group("extra", {Item("extra child")});
   CountedNode::Destroyed.clear();
   EXPECT_FALSE(parent.AddChild(extra));
   // Refused and deleted with its child: nobody else owns it.

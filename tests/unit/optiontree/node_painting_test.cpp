@@ -46,15 +46,15 @@ TEST(NodePaintingTest, ButtonPicturesRowForRow) {
   };
   for (const Case& k : std::vector<Case>{
            {"collapsed",
-            Group("G", {Item("a", 0)}, 0, 0),
+            Group("G", {Item("a")}, {.Expanded = 0}),
             {"...BBBB...", "...BCCB...", "...BCCB...", "BBBBCCBBBB", "BCCCCCCCCB", "BCCCCCCCCB",
              "BBBBCCBBBB", "...BCCB...", "...BCCB...", "...BBBB..."}},
            {"expanded",
-            Group("G", {Item("a", 0)}, 0, 1),
+            Group("G", {Item("a")}),
             {"..........", "..........", "..........", "BBBBBBBBBB", "BCCCCCCCCB", "BCCCCCCCCB",
              "BBBBBBBBBB", "..........", "..........", ".........."}},
            {"leaf marker",
-            Item("a", 0),
+            Item("a"),
             {"..........", "..........", "..........", "...BBBB...", "...BCCB...", "...BCCB...",
              "...BBBB...", "..........", "..........", ".........."}}}) {
     PaintedLine line(k.node);
@@ -63,7 +63,7 @@ TEST(NodePaintingTest, ButtonPicturesRowForRow) {
 }
 
 TEST(NodePaintingTest, CheckedActiveBoxIsABlackSquareWithABlackCross) {
-  PaintedLine line(Item("a", 1, KindActive));
+  PaintedLine line(Item("a", {.Checked = 1}));
   EXPECT_EQ(
       line.Of(&TOptTree::BoxRect),
       (Picture{"BBBBBBBBBBBBB", "BB.........BB", "B.B.......B.B", "B..B.....B..B", "B...B...B...B",
@@ -85,7 +85,7 @@ TEST(NodePaintingTest, BoxLooksPerKindAndState) {
                                          {"greyed unchecked", KindGreyed, StateUnchecked, "gg..."},
                                          {"greyed checked", KindGreyed, StateChecked, "gggg."},
                                          {"greyed mixed", KindGreyed, StateMixed, "ggggg"}}) {
-    TOptNode* node = Item("a", 0, k.kind);
+    TOptNode* node = Item("a", {.Kind = k.kind});
     node->CheckState = k.state;
     PaintedLine line(node);
     const TRect box{3, 3, 16, 16};
@@ -100,7 +100,7 @@ TEST(NodePaintingTest, BoxLooksPerKindAndState) {
 // Without box, button or label a line is only its 9-pixel background.
 TEST(NodePaintingTest, BoxlessNodeShowsNoBoxInAnyState) {
   for (int16_t state : {StateUnchecked, StateChecked, StateMixed}) {
-    TOptNode* node = Item("", 0, KindNoBox);
+    TOptNode* node = Item("", {.Kind = KindNoBox});
     node->CheckState = state;
     PaintedLine line(node, 0);
     EXPECT_EQ(line.surface.Picture({0, 0, 12, 18}, Legend), Picture(18, ".........sss")) << state;
@@ -113,7 +113,7 @@ TEST(NodePaintingTest, SelectedLabelIsInvertedOverExactlyItsExtent) {
   TreeHarness h;
   h.ws.SetSysColor(COLOR_WINDOW, RGB(255, 255, 224));
   h.ws.SetSysColor(COLOR_WINDOWTEXT, RGB(0, 0, 128));
-  TOptNode* node = Item("AB", 0);
+  TOptNode* node = Item("AB");
   h.Build({node});
   h.tree->Selected = node;
   MemorySurface surface(100, 30, Sentinel);
@@ -138,7 +138,7 @@ TEST(NodePaintingTest, SelectedLabelIsInvertedOverExactlyItsExtent) {
 // background fill must remove the cross, and nothing else is touched.
 TEST(NodePaintingTest, RepaintingOneLineWithoutEraseRemovesTheCross) {
   TreeHarness h;
-  h.Build({Item("A", 1), Item("B", 0)});
+  h.Build({Item("A", {.Checked = 1}), Item("B")});
   h.Show();
   MemorySurface& screen = h.ws.Screen(h.tree->HWindow);
   TRect box;
@@ -171,7 +171,7 @@ TEST(NodePaintingTest, PaintDrawsTheLinesThatFitFromTheTopLine) {
                                          {0, 200, 0, {false, false, false, false}}}) {
     TreeHarness h;
     h.tree->InitRoots();
-    for (int n = 0; n < k.lines; ++n) h.tree->AddRoot(Item("abc", 0));
+    for (int n = 0; n < k.lines; ++n) h.tree->AddRoot(Item("abc"));
     h.tree->Layout();
     h.tree->Attr.H = k.height;
     h.tree->TopLine = k.top;
@@ -192,7 +192,7 @@ TEST(NodePaintingTest, PaintDrawsTheLinesThatFitFromTheTopLine) {
 // its own pen and brush afterwards.
 TEST(NodePaintingTest, PaintNodeLeavesTheContextAsItFoundIt) {
   TreeHarness h;
-  TOptNode* node = Group("G", {Item("a", 1)}, 0, 0);
+  TOptNode* node = Group("G", {Item("a", {.Checked = 1})}, {.Expanded = 0});
   h.Build({node});
   MemorySurface surface(100, 40, Sentinel);
   TDC dc(&surface);
@@ -222,7 +222,7 @@ TEST(NodePaintingTest, MixedBoxIsGreyRightUpToItsOutline) {
   for (const Case& k :
        std::vector<Case>{{"active", KindActive, active},
                          {"greyed", KindGreyed, Picture(13, std::string(13, 'g'))}}) {
-    TOptNode* node = Item("a", 0, k.kind);
+    TOptNode* node = Item("a", {.Kind = k.kind});
     node->CheckState = StateMixed;
     PaintedLine line(node);
     EXPECT_EQ(line.Of(&TOptTree::BoxRect), k.expected) << k.name;
@@ -234,7 +234,7 @@ TEST(NodePaintingTest, MixedBoxIsGreyRightUpToItsOutline) {
 // it looks unscrolled.
 TEST(NodePaintingTest, ScrolledSidewaysEachPartIsDrawnWhereTheTreeReportsIt) {
   TreeHarness h;
-  TOptNode* node = Item("AB", 1);
+  TOptNode* node = Item("AB", {.Checked = 1});
   h.Build({Group("G", {node})});
   h.tree->Selected = node;  // an inverted label shows where its rectangle lies
   const std::vector<std::pair<std::string, NodePart>> parts{{"box", &TOptTree::BoxRect},
@@ -262,8 +262,8 @@ TEST(NodePaintingTest, EachPaintShowsTheSystemColoursOfTheMoment) {
   constexpr COLORREF Cream = RGB(255, 255, 224);
   constexpr COLORREF Navy = RGB(0, 0, 128);
   TreeHarness h;
-  TOptNode* plain = Item("A", 0);
-  TOptNode* selected = Item("B", 0);
+  TOptNode* plain = Item("A");
+  TOptNode* selected = Item("B");
   h.Build({plain, selected});
   h.tree->Selected = selected;
   MemorySurface surface(100, 40, Sentinel);

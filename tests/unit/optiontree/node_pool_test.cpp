@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/data_sets/my_opt_node.h"
+#include "optiontree/node_fields.h"
 #include "optiontree/node_pool.h"
 #include "optiontree/opt_node.h"
 
@@ -47,7 +48,7 @@ TEST(NodePoolTest, NodesOfEverySizeStartOnACacheLineAndTheirChunksGoBackWhenTheL
 
 TEST(NodePoolTest, ADeletedNodesSlotTakesTheNextNodeOfItsSize) {
   auto keep = std::make_unique<TMyOptNode>("keep", 0, 1, KindActive);  // keeps the chunk
-  auto* first = new TMyOptNode("first", 0, 1, KindActive);
+  auto* first = NewItem<TMyOptNode>("first", {.Checked = 1});
   const void* slot = first;
   delete first;
   auto second = std::make_unique<TMyOptNode>("second", 0, 1, KindActive);

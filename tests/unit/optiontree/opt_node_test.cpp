@@ -39,7 +39,7 @@ TEST(OptNodeTest, LabelsAreCutTo39Characters) {
 
 TEST(OptNodeTest, DepthCountsAncestors) {
   TreeHarness h;
-  TOptNode* grandchild = Item("gc", 0);
+  TOptNode* grandchild = Item("gc");
   TOptNode* child = Group("c", {grandchild});
   TOptNode* root = Group("r", {child});
   h.Build({root});
@@ -54,8 +54,8 @@ TEST(OptNodeTest, DeleteAllDestroysDescendantsFirstThroughTheVirtualDestructor) 
   CountedNode::Destroyed.clear();
   const int before = CountedNode::Live;
   NodeList list;
-  list.Append(Group("A", {Group("A1", {Item("A1a", 0), Item("A1b", 0)}), Item("A2", 0)}));
-  list.Append(Item("B", 0));
+  list.Append(Group("A", {Group("A1", {Item("A1a"), Item("A1b")}), Item("A2")}));
+  list.Append(Item("B"));
   list.DeleteAll();
   EXPECT_EQ(CountedNode::Live, before);
   EXPECT_EQ(CountedNode::Destroyed, (std::vector<std::string>{"A1a", "A1b", "A1", "A2", "A", "B"}));

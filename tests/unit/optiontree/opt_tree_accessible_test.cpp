@@ -16,8 +16,9 @@ namespace {
 // H (collapsed) { C }, E active: lines G A B N H E.
 struct ReadableTree {
   explicit ReadableTree(int16_t invalidateChanged = 1) : h(1, invalidateChanged) {
-    h.Build({Group("G", {Item("A", 0), Item("B", 1, KindGreyed), Item("N", 1, KindNoBox)}),
-             Group("H", {Item("C", 1)}, 0, 0), Item("E", 1)});
+    h.Build({Group("G", {Item("A"), Item("B", {.Checked = 1, .Kind = KindGreyed}),
+                         Item("N", {.Checked = 1, .Kind = KindNoBox})}),
+             Group("H", {Item("C", {.Checked = 1})}, {.Expanded = 0}), Item("E", {.Checked = 1})});
     h.Show();
   }
   AccessibleContent& Reader() { return *h.tree->GetAccessibleContent(); }

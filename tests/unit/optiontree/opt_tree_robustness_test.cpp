@@ -16,9 +16,12 @@ const std::vector<int16_t> Thumbs{-32768, -1, 0, 1, 3, 15, 32767};
 
 struct Tangle {
   explicit Tangle(const TRect& placeholder = {10, 10, 210, 210}) {
-    h.Build({Group("G", {Item("a", 1), Group("H", {Item("b", 0), Item("c", 1, KindGreyed)}, 1)}),
-             Group("J", {Item("d", 0, KindActive, 1), Item("e", 0, KindActive, 1)}, 0, 0),
-             Item("f", 0, KindNoBox)});
+    h.Build(
+        {Group("G", {Item("a", {.Checked = 1}),
+                     Group("H", {Item("b"), Item("c", {.Checked = 1, .Kind = KindGreyed})},
+                           {.Exclusive = 1})}),
+         Group("J", {Item("d", {.Exclusive = 1}), Item("e", {.Exclusive = 1})}, {.Expanded = 0}),
+         Item("f", {.Kind = KindNoBox})});
     h.Show(placeholder);
   }
 

@@ -9,10 +9,10 @@
 TEST(OptTreeTest, AddRootDeletesTheNodeItRefuses) {
   TreeHarness h;
   h.tree->InitRoots();
-  for (int i = 0; i < NodeList::Capacity; ++i) ASSERT_TRUE(h.tree->AddRoot(Item("n", 0)));
+  for (int i = 0; i < NodeList::Capacity; ++i) ASSERT_TRUE(h.tree->AddRoot(Item("n")));
   const int live = CountedNode::Live;
   CountedNode::Destroyed.clear();
-  EXPECT_FALSE(h.tree->AddRoot(Group("extra", {Item("extra child", 0)})));
+  EXPECT_FALSE(h.tree->AddRoot(Group("extra", {Item("extra child")})));
   EXPECT_EQ(CountedNode::Destroyed, (std::vector<std::string>{"extra child", "extra"}));
   EXPECT_EQ(CountedNode::Live, live);
   EXPECT_EQ(h.tree->Roots.Count(), NodeList::Capacity);
@@ -22,7 +22,7 @@ TEST(OptTreeTest, AddRootDeletesTheNodeItRefuses) {
 TEST(OptTreeTest, ClearFreesEveryNodeAndForgetsTheLines) {
   const int before = CountedNode::Live;
   TreeHarness h;
-  h.Build({Group("G", {Item("A", 1), Item("B", 0)}), Item("C", 0)});
+  h.Build({Group("G", {Item("A", {.Checked = 1}), Item("B")}), Item("C")});
   h.Show();
   h.ClickBox("B");
   h.tree->EvVScroll(SB_LINEDOWN, 0);

@@ -17,7 +17,7 @@ struct ThirtyLines {
     for (int n = 0; n < lineCount; ++n) {
       char label[8];
       std::snprintf(label, sizeof label, "Item %02d", n);
-      h.tree->AddRoot(Item(label, 0));
+      h.tree->AddRoot(Item(label));
     }
     h.tree->Layout();
     h.Show();
@@ -132,7 +132,7 @@ TEST(ScrollingTest, TrackingTopEndAndUnknownCodesAreIgnored) {
 // horizontal scroll brings it back.
 TEST(ScrollingTest, HorizontalScrollBringsAStaleOffsetBackIntoRange) {
   TreeHarness h;
-  h.Build({Group("G", {Item("a long label here", 0)})});
+  h.Build({Group("G", {Item("a long label here")})});
   h.Show();
   h.tree->EvHScroll(SB_BOTTOM, 0);
   ASSERT_EQ(h.tree->LeftOffset, 25 + 32 + 17 * 8);

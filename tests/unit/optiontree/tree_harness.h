@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "optiontree/node_fields.h"
 #include "optiontree/opt_tree.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
@@ -38,19 +39,13 @@ class CountedNode : public TOptNode {
   static inline std::vector<std::string> Destroyed;
 };
 
-inline CountedNode* Item(const char* label, int16_t checked, int16_t kind = KindActive,
-                         int16_t exclusive = 0) {
-  return new CountedNode(label, exclusive, checked, kind);
+inline CountedNode* Item(const char* label, const ItemFields& fields = {}) {
+  return NewItem<CountedNode>(label, fields);
 }
 
-// Adds the children in order and recomputes, as the application builds groups.
 inline CountedNode* Group(const char* label, std::initializer_list<TOptNode*> children,
-                          int16_t exclusive = 0, int16_t expanded = 1) {
-  auto* group = new CountedNode(label, exclusive, expanded);
-  group->InitChildren();
-  for (TOptNode* child : children) group->AddChild(child);
-  group->Recompute();
-  return group;
+                          const GroupFields& fields = {}) {
+  return NewGroup<CountedNode>(label, children, fields);
 }
 
 // Records the three hooks into the window system's log.

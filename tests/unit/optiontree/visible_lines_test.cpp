@@ -20,9 +20,9 @@ std::string Label(const TOptNode* node) { return node ? node->Text : "null"; }
 // R2 (expanded, childless), R3.
 struct Shapes {
   Shapes() {
-    h.Build({Group("R1", {Group("G1", {Item("a", 0), Item("b", 0)}, 0, 0),
-                          Group("G2", {Item("c", 0), Group("G3", {Item("d", 0)})})}),
-             new CountedNode("R2", 0, 1), Item("R3", 0)});
+    h.Build({Group("R1", {Group("G1", {Item("a"), Item("b")}, {.Expanded = 0}),
+                          Group("G2", {Item("c"), Group("G3", {Item("d")})})}),
+             NewEmptyGroup<CountedNode>("R2"), Item("R3")});
   }
   TreeHarness h;
 };
@@ -99,7 +99,7 @@ TEST(VisibleLinesTest, MaxWidthIsTheWidestVisibleRightEdge) {
 
 TEST(VisibleLinesTest, ToggleExpandClampsTheTopLineAndRedisplays) {
   TreeHarness h;
-  h.Build({Group("G", {Item("a", 0), Item("b", 0), Item("c", 0), Item("d", 0)})});
+  h.Build({Group("G", {Item("a"), Item("b"), Item("c"), Item("d")})});
   h.Show();
   h.tree->EvVScroll(SB_THUMBPOSITION, 4);
   h.ws.ClearLog();
@@ -120,7 +120,7 @@ TEST(VisibleLinesTest, ToggleExpandClampsTheTopLineAndRedisplays) {
 TEST(VisibleLinesTest, NodeAtLineWalksFromTheNearerStartWithTheWaitCursorWhenFar) {
   TreeHarness h;
   h.tree->InitRoots();
-  for (int n = 0; n < 1300; ++n) h.tree->AddRoot(Item(Numbered(n).c_str(), 0));
+  for (int n = 0; n < 1300; ++n) h.tree->AddRoot(Item(Numbered(n).c_str()));
   h.tree->Layout();
   h.tree->TopLine = 600;
   struct Case {
@@ -152,8 +152,8 @@ TEST(VisibleLinesTest, NodeAtLineWalksFromTheNearerStartWithTheWaitCursorWhenFar
 TEST(VisibleLinesTest, ToggleExpandFarDownWalksFromLineZeroWithoutTheWaitCursor) {
   TreeHarness h;
   h.tree->InitRoots();
-  for (int n = 0; n < 6000; ++n) h.tree->AddRoot(Item(Numbered(n).c_str(), 0));
-  h.tree->AddRoot(Group("G", {Item("x", 0)}, 0, 0));
+  for (int n = 0; n < 6000; ++n) h.tree->AddRoot(Item(Numbered(n).c_str()));
+  h.tree->AddRoot(Group("G", {Item("x")}, {.Expanded = 0}));
   h.tree->Layout();
   h.Show();
   h.tree->EvVScroll(SB_THUMBPOSITION, 5000);
@@ -169,7 +169,7 @@ TEST(VisibleLinesTest, CountsAndNumbersSaturateInHugeTrees) {
   h.tree->InitRoots();
   for (int g = 0; g < 2; ++g) {
     auto* group = Group("G", {});
-    for (int n = 0; n < 20000; ++n) group->AddChild(Item("x", 0));
+    for (int n = 0; n < 20000; ++n) group->AddChild(Item("x"));
     h.tree->AddRoot(group);
   }
   h.tree->Layout();

@@ -10,7 +10,7 @@
 
 TEST(WindowCreationTest, ReplacesThePlaceholderAndTakesItsRectangle) {
   TreeHarness h;
-  h.Build({Group("G", {Item("a", 0)}), Item("b", 0)});
+  h.Build({Group("G", {Item("a")}), Item("b")});
   h.ws.AddControl(h.dialog.HWindow, TreeHarness::PlaceholderId, {10, 20, 210, 170}, "placeholder");
   h.ws.NameNextWindow("tree");
   h.ws.ClearLog();

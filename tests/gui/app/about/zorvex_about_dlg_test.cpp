@@ -15,6 +15,7 @@
 #include "app/about/zorvex_about_dlg.h"
 #include "app/version/project_rc_version.h"
 #include "platform/application/application.h"
+#include "platform/embedded_resources.h"
 #include "platform/qt/dialog_library/dialog_library_button.h"
 #include "platform/qt/dialog_library/dialog_library_button_face.h"
 #include "platform/qt/dialog_library/dialog_library_look.h"
@@ -89,7 +90,7 @@ std::string OwnCopyright() {
 
 class ZorvexAboutDlgTest : public DialogFixture {
  protected:
-  void SetUp() override { System.RegisterDialogLibrary(ResourcesOf(nullptr)); }
+  void SetUp() override { System.RegisterDialogLibrary(EmbeddedResources()); }
   void TearDown() override { System.UnregisterDialogLibrary(); }
 
   // Runs an About box; the steps get its window once it is on the screen.

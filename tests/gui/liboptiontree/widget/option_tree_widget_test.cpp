@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -360,6 +361,47 @@ TEST_P(OptionTreeWidgetPictureTest, ThePartialMarkStandsOutFromUnchecked) {
   EXPECT_NE(text, base);
 }
 
+// The contrast ratio of two colours, as accessibility guidelines define it.
+double Contrast(QColor a, QColor b) {
+  auto luminance = [](QColor c) {
+    auto linear = [](int v) {
+      const double x = v / 255.0;
+      return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast against the background along the box's edge: the
+// two outermost pixels all round, where an outline lies.
+double OutlineContrast(const QImage& image, const QRect& box, QColor background) {
+  const auto ratio = static_cast<int>(image.devicePixelRatio());
+  const QRect device(box.topLeft() * ratio, box.size() * ratio);
+  const QRect inside = device.adjusted(2 * ratio, 2 * ratio, -2 * ratio, -2 * ratio);
+  double strongest = 1;
+  for (int y = device.top(); y <= device.bottom(); ++y)
+    for (int x = device.left(); x <= device.right(); ++x)
+      if (!inside.contains(x, y))
+        strongest = std::max(strongest, Contrast(image.pixel(x, y), background));
+  return strongest;
+}
+
+TEST_P(OptionTreeWidgetPictureTest, EmptyBoxesAndRadiosKeepTheirOutlineOnTheBase) {
+  const PictureCase& c = GetParam();
+  Fixture f;
+  f.widget.setPalette(PaletteOf(c.theme));
+  const QImage image = Picture(f.widget, c.ratio);
+  const QColor base = f.widget.palette().color(QPalette::Base);
+  // 3:1, what parts of a user interface need against their surroundings.
+  for (const char* label : {"Solo", "Blue", "Cherry"}) {
+    const double contrast = OutlineContrast(image, f.widget.checkBoxRect(f.at(label)), base);
+    EXPECT_GE(contrast, 3.0) << label << "'s outline";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Palettes, OptionTreeWidgetPictureTest,
                          testing::Values(PictureCase{"light", Theme::Light, 1},
                                          PictureCase{"dark", Theme::Dark, 1},
@@ -367,6 +409,40 @@ INSTANTIATE_TEST_SUITE_P(Palettes, OptionTreeWidgetPictureTest,
                                          PictureCase{"ratio2", Theme::Light, 2},
                                          PictureCase{"dark_ratio2", Theme::Dark, 2}),
                          CaseName());
+
+// The right edge of the label's ink in a row: the last column with a pixel
+// other than the base colour.
+int InkRight(const QImage& image, const QRect& row, QColor base) {
+  int right = -1;
+  for (int y = row.top(); y <= row.bottom(); ++y)
+    for (int x = row.left(); x <= row.right(); ++x)
+      if (QColor(image.pixel(x, y)) != base) right = std::max(right, x);
+  return right;
+}
+
+TEST(OptionTreeWidgetTest, LabelsFollowTheFontAndEndInAnEllipsisWhereTheyDoNotFit) {
+  Fixture f;
+  // A label that fills most of its row in the widget's font and overflows
+  // it in a font half as large again.
+  QString label = "Solo";
+  const QRect room = f.widget.visualRect(f.at("Solo"));
+  while (f.widget.fontMetrics().horizontalAdvance(label) < room.width() * 3 / 4) label += " solo";
+  OptionTreeModel model;
+  const QModelIndex item = model.appendItem({}, label, "item");
+  f.widget.setModel(&model);
+  const QColor base = f.widget.palette().color(QPalette::Base);
+  const QRect row = f.widget.visualRect(item);
+  const int fitting = InkRight(Picture(f.widget, 1), row, base);
+  EXPECT_GT(fitting, row.center().x()) << "the whole label";
+
+  QFont larger = f.widget.font();
+  larger.setPointSizeF(larger.pointSizeF() * 1.5);
+  f.widget.setFont(larger);
+  const QRect largerRow = f.widget.visualRect(item);
+  const int elided = InkRight(Picture(f.widget, 1), largerRow, base);
+  EXPECT_LT(elided, largerRow.right() - 1) << "ends inside the row";
+  EXPECT_GT(elided, largerRow.center().x()) << "fills the row up to the ellipsis";
+}
 
 TEST(OptionTreeWidgetTest, AtRatioTwoTheIndicatorsAreDrawnNotMagnified) {
   Fixture f;

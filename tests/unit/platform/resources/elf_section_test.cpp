@@ -26,8 +26,10 @@ class ElfBuilder {
     Bytes.assign(64, 0);
     const uint8_t ident[] = {0x7F, 'E', 'L', 'F', 2, 1, 1};
     std::memcpy(Bytes.data(), ident, sizeof ident);
-    const std::string names =
-        std::string("\0.shstrtab\0", 11) + ZORVEX_RESOURCE_SECTION + '\0' + ".bss" + '\0';
+    // Appended piece by piece: gcc 12 takes the chain of + for a write past
+    // the first string's buffer.
+    std::string names("\0.shstrtab\0", 11);
+    names.append(ZORVEX_RESOURCE_SECTION).append(1, '\0').append(".bss").append(1, '\0');
     const size_t namesAt = Append(names);
     const size_t payloadAt = Append(Payload);
     while (Bytes.size() % 8) Bytes.push_back(0);
