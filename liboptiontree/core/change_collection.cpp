@@ -13,7 +13,7 @@ namespace {
 
 // Adds the change at index change, in row row, to the runs of its group,
 // which begin at runs[groupRuns].
-inline void AddToRuns(std::vector<RowRun>& runs, std::size_t groupRuns, Node* parent,
+inline void AddToRuns(std::vector<RowRun>& runs, std::size_t groupRuns, NodeRecord* parent,
                       std::size_t row, std::size_t change) {
   if (runs.size() == groupRuns || row != runs.back().lastRow + 1)
     runs.push_back({parent, row, row, change});
@@ -45,11 +45,11 @@ ChangeReport TreeNodes::finish() {
     if (!inRowOrder) {
       const auto first = changes.begin() + static_cast<std::ptrdiff_t>(begin);
       std::sort(first, changes.end(), [](const StateChange& a, const StateChange& b) {
-        return a.node->row() < b.node->row();
+        return NodeRecord::of(a.node)->position < NodeRecord::of(b.node)->position;
       });
       runs.resize(groupRuns);
       for (std::size_t k = begin; k < changes.size(); ++k)
-        AddToRuns(runs, groupRuns, parent, changes[k].node->row(), k);
+        AddToRuns(runs, groupRuns, parent, NodeRecord::of(changes[k].node)->position, k);
     }
     group.parent->reportGroup = 0;
   }

@@ -1,6 +1,6 @@
-#include "OptionTree/node.h"
-
 #include <utility>
+
+#include "node_record.h"
 
 namespace OptionTree {
 
@@ -13,7 +13,7 @@ CheckState LeafState(CheckState state) {
 
 }  // namespace
 
-Node::Node(NodeSpec spec)
+NodeRecord::NodeRecord(NodeSpec spec)
     : checkState(LeafState(spec.state)),
       value(checkState == CheckState::Checked ? 1 : 0),
       nodeKind(spec.kind),
@@ -21,5 +21,18 @@ Node::Node(NodeSpec spec)
       expanded(spec.expanded),
       text(std::move(spec.label)),
       name(std::move(spec.key)) {}
+
+const std::string& Node::label() const { return NodeRecord::of(this)->text; }
+const std::string& Node::key() const { return NodeRecord::of(this)->name; }
+NodeKind Node::kind() const { return NodeRecord::of(this)->nodeKind; }
+bool Node::isExclusive() const { return NodeRecord::of(this)->exclusive; }
+CheckState Node::state() const { return NodeRecord::of(this)->checkState; }
+bool Node::isExpanded() const { return NodeRecord::of(this)->expanded; }
+Node* Node::parent() const { return NodeRecord::of(this)->parentRecord(); }
+std::size_t Node::childCount() const { return NodeRecord::of(this)->children.size(); }
+bool Node::hasChildren() const { return !NodeRecord::of(this)->children.empty(); }
+Node* Node::child(std::size_t index) const { return NodeRecord::of(this)->childAt(index); }
+std::size_t Node::row() const { return NodeRecord::of(this)->position; }
+std::size_t Node::visibleRowsBelow() const { return NodeRecord::of(this)->visibleBelow; }
 
 }  // namespace OptionTree

@@ -19,7 +19,7 @@ constexpr std::size_t LargestSlabSize = 512;
 
 }  // namespace
 
-Node* Tree::Private::makeNode(NodeSpec spec) {
+NodeRecord* Tree::Private::makeNode(NodeSpec spec) {
   NodeSlot* slot = nullptr;
   if (!freeSlots.empty()) {
     slot = freeSlots.back();
@@ -33,11 +33,11 @@ Node* Tree::Private::makeNode(NodeSpec spec) {
     }
     slot = &slabs.back()[lastSlabUsed++];
   }
-  return new (slot->bytes) Node(std::move(spec));
+  return new (slot->bytes) NodeRecord(std::move(spec));
 }
 
-void Tree::Private::destroyNode(Node* node) {
-  node->~Node();
+void Tree::Private::destroyNode(NodeRecord* node) {
+  node->~NodeRecord();
   freeSlots.push_back(reinterpret_cast<NodeSlot*>(node));
 }
 

@@ -10,41 +10,43 @@ namespace OptionTree {
 
 namespace {
 
-bool IsSaved(const Node* node, SaveMode mode) {
-  if (node->key().empty() || node->kind() == NodeKind::Locked) return false;
-  if (node->state() != CheckState::Checked) return false;
-  return mode == SaveMode::EveryCheckedNode || !node->hasChildren();
+bool IsSaved(const NodeRecord* node, SaveMode mode) {
+  if (node->name.empty() || node->nodeKind == NodeKind::Locked) return false;
+  if (node->checkState != CheckState::Checked) return false;
+  return mode == SaveMode::EveryCheckedNode || node->children.empty();
 }
 
 }  // namespace
 
 std::vector<std::string> Tree::checkedKeys(SaveMode mode) const {
   std::vector<std::string> keys;
-  for (const Node* node = topLevel(0); node != nullptr; node = TreeNodes::following(node, true))
-    if (IsSaved(node, mode)) keys.push_back(node->key());
+  for (const NodeRecord* node = d->root.childAt(0); node != nullptr;
+       node = TreeNodes::following(node, true))
+    if (IsSaved(node, mode)) keys.push_back(node->name);
   return keys;
 }
 
 RestoreResult Tree::restoreCheckedKeys(const std::vector<std::string>& keys) {
   RestoreResult result;
-  std::unordered_multimap<std::string_view, Node*> byKey;
-  std::vector<Node*> preOrder;
+  std::unordered_multimap<std::string_view, NodeRecord*> byKey;
+  std::vector<NodeRecord*> preOrder;
   preOrder.reserve(d->nodeCount);
-  for (Node* node = topLevel(0); node != nullptr; node = TreeNodes::following(node, true)) {
+  for (NodeRecord* node = d->root.childAt(0); node != nullptr;
+       node = TreeNodes::following(node, true)) {
     preOrder.push_back(node);
-    if (!node->key().empty()) byKey.emplace(node->key(), node);
+    if (!node->name.empty()) byKey.emplace(node->name, node);
   }
   d->nodes.begin(nullptr);
-  for (Node* node : preOrder) {
-    if (node->hasChildren() || node->kind() != NodeKind::Checkable) continue;
+  for (NodeRecord* node : preOrder) {
+    if (!node->children.empty() || node->nodeKind != NodeKind::Checkable) continue;
     node->value = 0;
     if (node->checkState != CheckState::Unchecked) d->nodes.store(node, CheckState::Unchecked);
   }
   // Children come after their parent in pre-order, so the reverse order
   // recomputes every group from children that are already up to date.
   for (auto it = preOrder.rbegin(); it != preOrder.rend(); ++it) {
-    Node* node = *it;
-    if (!node->hasChildren()) continue;
+    NodeRecord* node = *it;
+    if (node->children.empty()) continue;
     const auto state = static_cast<CheckState>(TreeNodes::computeState(node));
     if (state != node->checkState) d->nodes.store(node, state);
   }
@@ -56,7 +58,7 @@ RestoreResult Tree::restoreCheckedKeys(const std::vector<std::string>& keys) {
     }
     bool onlyLocked = true;
     for (auto it = first; it != last; ++it) {
-      if (it->second->kind() == NodeKind::Locked) continue;
+      if (it->second->nodeKind == NodeKind::Locked) continue;
       onlyLocked = false;
       d->rules.setChecked(it->second, 1, true);
     }

@@ -15,17 +15,18 @@ Tree::~Tree() { clear(); }
 
 bool Tree::Private::contains(const Node* node) const {
   if (node == nullptr) return false;
-  while (node->up != nullptr) node = node->up;
-  return node == &root;
+  const NodeRecord* record = NodeRecord::of(node);
+  while (record->up != nullptr) record = record->up;
+  return record == &root;
 }
 
-std::size_t Tree::Private::depthOf(const Node* node) const {
+std::size_t Tree::Private::depthOf(const NodeRecord* node) const {
   std::size_t depth = 0;
   for (; node != &root; node = node->up) ++depth;
   return depth;
 }
 
-void Tree::Private::recomputeUpwards(Node* node) {
+void Tree::Private::recomputeUpwards(NodeRecord* node) {
   for (; node != &root; node = node->up) {
     const auto state = static_cast<CheckState>(TreeNodes::computeState(node));
     if (state == node->checkState) return;
@@ -33,16 +34,16 @@ void Tree::Private::recomputeUpwards(Node* node) {
   }
 }
 
-void Tree::Private::addVisibleRows(Node* node, std::int64_t delta) {
+void Tree::Private::addVisibleRows(NodeRecord* node, std::int64_t delta) {
   for (; node != nullptr && node->expanded; node = node->up)
     node->visibleBelow = static_cast<std::uint32_t>(node->visibleBelow + delta);
 }
 
-void Tree::Private::deleteBranch(Node* node) {
+void Tree::Private::deleteBranch(NodeRecord* node) {
   // Without recursion, so that no depth of tree can exhaust the stack.
-  std::vector<Node*> pending{node};
+  std::vector<NodeRecord*> pending{node};
   while (!pending.empty()) {
-    Node* next = pending.back();
+    NodeRecord* next = pending.back();
     pending.pop_back();
     pending.insert(pending.end(), next->children.begin(), next->children.end());
     if (!descriptions.empty()) descriptions.erase(next);
@@ -52,13 +53,14 @@ void Tree::Private::deleteBranch(Node* node) {
 }
 
 bool Tree::acceptsChild(const Node* parent) const {
-  return parent == nullptr || (d->contains(parent) && d->depthOf(parent) < MaxDepth);
+  return parent == nullptr ||
+         (d->contains(parent) && d->depthOf(NodeRecord::of(parent)) < MaxDepth);
 }
 
 Node* Tree::append(Node* parent, NodeSpec spec, ChangeReport* changes) {
   if (!acceptsChild(parent)) return nullptr;
-  Node* above = parent != nullptr ? parent : &d->root;
-  Node* node = d->makeNode(std::move(spec));
+  NodeRecord* above = parent != nullptr ? NodeRecord::of(parent) : &d->root;
+  NodeRecord* node = d->makeNode(std::move(spec));
   node->up = above;
   node->position = static_cast<std::uint32_t>(above->children.size());
   above->children.push_back(node);
@@ -74,26 +76,27 @@ Node* Tree::append(Node* parent, NodeSpec spec, ChangeReport* changes) {
 
 void Tree::removeBranch(Node* node, ChangeReport* changes) {
   if (node == &d->root || !d->contains(node)) return;
-  Node* above = node->up;
-  TreeNodes::uncount(above, node->checkState);
-  d->addVisibleRows(above, -(1 + static_cast<std::int64_t>(node->visibleBelow)));
-  above->children.erase(above->children.begin() + node->position);
-  for (std::size_t i = node->position; i < above->children.size(); ++i)
+  NodeRecord* record = NodeRecord::of(node);
+  NodeRecord* above = record->up;
+  TreeNodes::uncount(above, record->checkState);
+  d->addVisibleRows(above, -(1 + static_cast<std::int64_t>(record->visibleBelow)));
+  above->children.erase(above->children.begin() + record->position);
+  for (std::size_t i = record->position; i < above->children.size(); ++i)
     above->children[i]->position = static_cast<std::uint32_t>(i);
   // A node that loses its last child shows its own value again: checked
   // only if it showed checked.
   if (above->children.empty()) above->value = above->checkState == CheckState::Checked ? 1 : 0;
   d->nodes.begin(above != &d->root ? above : nullptr);
-  d->deleteBranch(node);
+  d->deleteBranch(record);
   d->recomputeUpwards(above);
   ChangeReport report = d->nodes.finish();
   if (changes != nullptr) *changes = std::move(report);
 }
 
 void Tree::clear() {
-  std::vector<Node*> top;
+  std::vector<NodeRecord*> top;
   top.swap(d->root.children);
-  for (Node* node : top) d->deleteBranch(node);
+  for (NodeRecord* node : top) d->deleteBranch(node);
   d->root.visibleBelow = 0;
   d->root.checkedChildren = 0;
   d->root.mixedChildren = 0;
@@ -103,13 +106,14 @@ void Tree::clear() {
 
 std::size_t Tree::topLevelCount() const { return d->root.children.size(); }
 
-Node* Tree::topLevel(std::size_t index) const { return d->root.child(index); }
+Node* Tree::topLevel(std::size_t index) const { return d->root.childAt(index); }
 
 std::size_t Tree::nodeCount() const { return d->nodeCount; }
 
 Node* Tree::findByKey(std::string_view key) const {
-  for (Node* node = topLevel(0); node != nullptr; node = TreeNodes::following(node, true))
-    if (node->key() == key) return node;
+  for (NodeRecord* node = d->root.childAt(0); node != nullptr;
+       node = TreeNodes::following(node, true))
+    if (node->name == key) return node;
   return nullptr;
 }
 

@@ -10,20 +10,20 @@
 #include <vector>
 
 #include "OptionTree/change_report.h"
-#include "OptionTree/node.h"
+#include "node_record.h"
 
 namespace OptionTree {
 
 struct TreeNodes {
-  using Node = OptionTree::Node;
+  using Node = NodeRecord;
 
-  static Node* parent(Node* node) { return node->parent(); }
-  static Node* firstChild(Node* node) { return node->child(0); }
-  static Node* nextSibling(const Node* node) { return node->up->child(node->position + 1); }
+  static Node* parent(Node* node) { return node->parentRecord(); }
+  static Node* firstChild(Node* node) { return node->childAt(0); }
+  static Node* nextSibling(const Node* node) { return node->up->childAt(node->position + 1); }
   // The next node in pre-order, passing over collapsed branches unless asked
   // to enter them; null after the last.
   static Node* following(const Node* node, bool intoCollapsed) {
-    if (node->hasChildren() && (intoCollapsed || node->expanded)) return node->children.front();
+    if (!node->children.empty() && (intoCollapsed || node->expanded)) return node->children.front();
     for (; node->up != nullptr; node = node->up)
       if (Node* next = nextSibling(node)) return next;
     return nullptr;

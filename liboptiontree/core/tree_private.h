@@ -20,26 +20,26 @@ struct OPTIONTREE_NO_EXPORT Tree::Private {
   Private() { root.expanded = true; }
 
   bool contains(const Node* node) const;
-  std::size_t depthOf(const Node* node) const;
+  std::size_t depthOf(const NodeRecord* node) const;
   // Recomputes the node and its ancestors up to the first that keeps its
   // state, as building does: no exclusive clears.
-  void recomputeUpwards(Node* node);
+  void recomputeUpwards(NodeRecord* node);
   // Adds delta to the visible rows below each expanded node from this one up.
-  void addVisibleRows(Node* node, std::int64_t delta);
-  void deleteBranch(Node* node);
+  void addVisibleRows(NodeRecord* node, std::int64_t delta);
+  void deleteBranch(NodeRecord* node);
 
   // Nodes are made in slabs of cache-line-aligned slots, so that a set
   // reads one line of each node and nodes made one after the other lie
   // side by side; a deleted node's slot is used again.
   struct alignas(64) NodeSlot {
-    alignas(Node) std::byte bytes[sizeof(Node)];
+    alignas(NodeRecord) std::byte bytes[sizeof(NodeRecord)];
   };
-  Node* makeNode(NodeSpec spec);
-  void destroyNode(Node* node);
+  NodeRecord* makeNode(NodeSpec spec);
+  void destroyNode(NodeRecord* node);
   // Once no node is left.
   void releaseSlabs();
 
-  Node root;
+  NodeRecord root;
   std::vector<std::unique_ptr<NodeSlot[]>> slabs;
   std::size_t lastSlabSize = 0;
   std::size_t lastSlabUsed = 0;

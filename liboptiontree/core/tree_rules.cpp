@@ -5,19 +5,21 @@
 namespace OptionTree {
 
 ChangeReport Tree::setState(Node* node, CheckState state) {
-  d->nodes.begin(node);
+  NodeRecord* record = NodeRecord::of(node);
+  d->nodes.begin(record);
   if (state != CheckState::Mixed && d->contains(node))
-    d->rules.setChecked(node, state == CheckState::Checked ? 1 : 0, true);
+    d->rules.setChecked(record, state == CheckState::Checked ? 1 : 0, true);
   return d->nodes.finish();
 }
 
 ChangeReport Tree::toggle(Node* node) {
   if (node == nullptr) return {};
-  if (node->state() == CheckState::Checked) return setState(node, CheckState::Unchecked);
+  if (NodeRecord::of(node)->checkState == CheckState::Checked)
+    return setState(node, CheckState::Unchecked);
   ChangeReport report = setState(node, CheckState::Checked);
   // A mixed node whose checkable part is all checked already: a toggle that
   // did nothing would leave the user no way to clear it.
-  if (report.empty() && node->state() == CheckState::Mixed)
+  if (report.empty() && NodeRecord::of(node)->checkState == CheckState::Mixed)
     report = setState(node, CheckState::Unchecked);
   return report;
 }

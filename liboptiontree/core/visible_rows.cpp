@@ -7,42 +7,44 @@ namespace OptionTree {
 
 namespace {
 
-std::size_t RowsOf(const Node* node) { return 1 + node->visibleRowsBelow(); }
+std::size_t RowsOf(const NodeRecord* node) { return 1 + node->visibleBelow; }
 
 // Whether each child of the node shows one row only, so that a row below the
 // node is the child at that position: flat lists and levels of collapsed
 // groups need no walk along the siblings.
-bool ChildrenShowOneRowEach(const Node* node) {
-  return node->visibleRowsBelow() == node->childCount();
+bool ChildrenShowOneRowEach(const NodeRecord* node) {
+  return node->visibleBelow == node->children.size();
 }
 
 }  // namespace
 
 void Tree::setExpanded(Node* node, bool expanded) {
-  if (!d->contains(node) || node->expanded == expanded) return;
+  if (!d->contains(node)) return;
+  NodeRecord* record = NodeRecord::of(node);
+  if (record->expanded == expanded) return;
   std::int64_t rows = 0;
-  for (const Node* child : node->children) rows += static_cast<std::int64_t>(RowsOf(child));
-  const std::int64_t delta = expanded ? rows : -static_cast<std::int64_t>(node->visibleBelow);
-  node->expanded = expanded;
-  node->visibleBelow = expanded ? static_cast<std::uint32_t>(rows) : 0;
-  d->addVisibleRows(node->up, delta);
+  for (const NodeRecord* child : record->children) rows += static_cast<std::int64_t>(RowsOf(child));
+  const std::int64_t delta = expanded ? rows : -static_cast<std::int64_t>(record->visibleBelow);
+  record->expanded = expanded;
+  record->visibleBelow = expanded ? static_cast<std::uint32_t>(rows) : 0;
+  d->addVisibleRows(record->up, delta);
 }
 
 std::size_t Tree::visibleRowCount() const { return d->root.visibleBelow; }
 
 Node* Tree::nodeAtVisibleRow(std::size_t row) const {
-  const Node* above = &d->root;
+  const NodeRecord* above = &d->root;
   while (true) {
-    if (ChildrenShowOneRowEach(above)) return above->child(row);
-    const Node* into = nullptr;
-    for (Node* child : above->children) {
+    if (ChildrenShowOneRowEach(above)) return above->childAt(row);
+    const NodeRecord* into = nullptr;
+    for (NodeRecord* child : above->children) {
       if (row == 0) return child;
       --row;
-      if (row < child->visibleRowsBelow()) {
+      if (row < child->visibleBelow) {
         into = child;
         break;
       }
-      row -= child->visibleRowsBelow();
+      row -= child->visibleBelow;
     }
     if (into == nullptr) return nullptr;
     above = into;
@@ -52,8 +54,8 @@ Node* Tree::nodeAtVisibleRow(std::size_t row) const {
 std::optional<std::size_t> Tree::visibleRowOf(const Node* node) const {
   if (!d->contains(node) || node == &d->root) return std::nullopt;
   std::size_t row = 0;
-  for (const Node* q = node; q->up != nullptr; q = q->up) {
-    const Node* above = q->up;
+  for (const NodeRecord* q = NodeRecord::of(node); q->up != nullptr; q = q->up) {
+    const NodeRecord* above = q->up;
     if (!above->expanded) return std::nullopt;
     if (ChildrenShowOneRowEach(above))
       row += q->position;
@@ -65,14 +67,16 @@ std::optional<std::size_t> Tree::visibleRowOf(const Node* node) const {
 }
 
 Node* Tree::nextVisible(const Node* node) const {
-  return d->contains(node) && node != &d->root ? TreeNodes::following(node, false) : nullptr;
+  return d->contains(node) && node != &d->root ? TreeNodes::following(NodeRecord::of(node), false)
+                                               : nullptr;
 }
 
 Node* Tree::previousVisible(const Node* node) const {
   if (!d->contains(node) || node == &d->root) return nullptr;
-  if (node->position == 0) return node->parent();
-  Node* previous = node->up->children[node->position - 1];
-  while (previous->expanded && previous->hasChildren()) previous = previous->children.back();
+  const NodeRecord* record = NodeRecord::of(node);
+  if (record->position == 0) return record->parentRecord();
+  NodeRecord* previous = record->up->children[record->position - 1];
+  while (previous->expanded && !previous->children.empty()) previous = previous->children.back();
   return previous;
 }
 

@@ -4,9 +4,7 @@
 // deleted only by their Tree; callers read them.
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "OptionTree/check_state.h"
 #include "OptionTree/optiontree_export.h"
@@ -25,59 +23,34 @@ struct NodeSpec {
   bool expanded = false;
 };
 
+// A handle: the node's data lives in a record of the library's own, so that
+// a later release can change it without breaking the ABI.
 class OPTIONTREE_EXPORT Node {
  public:
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
 
-  const std::string& label() const { return text; }
-  const std::string& key() const { return name; }
-  NodeKind kind() const { return nodeKind; }
-  bool isExclusive() const { return exclusive; }
-  CheckState state() const { return checkState; }
-  bool isExpanded() const { return expanded; }
+  const std::string& label() const;
+  const std::string& key() const;
+  NodeKind kind() const;
+  bool isExclusive() const;
+  CheckState state() const;
+  bool isExpanded() const;
 
   // Null for a top-level node.
-  Node* parent() const { return up != nullptr && up->up != nullptr ? up : nullptr; }
-  std::size_t childCount() const { return children.size(); }
-  bool hasChildren() const { return !children.empty(); }
+  Node* parent() const;
+  std::size_t childCount() const;
+  bool hasChildren() const;
   // Null beyond the last child.
-  Node* child(std::size_t index) const {
-    return index < children.size() ? children[index] : nullptr;
-  }
+  Node* child(std::size_t index) const;
   // The node's position among its parent's children (or the top-level nodes).
-  std::size_t row() const { return position; }
+  std::size_t row() const;
   // How many lines the node's branch shows below it: 0 when collapsed.
-  std::size_t visibleRowsBelow() const { return visibleBelow; }
+  std::size_t visibleRowsBelow() const;
 
  private:
-  friend class Tree;
-  friend struct TreeNodes;
+  friend struct NodeRecord;
   Node() = default;
-  explicit Node(NodeSpec spec);
-
-  // What the rules and the report touch comes first, in 64 bytes, so that
-  // a set reads one cache line of each node it passes; the strings follow.
-  Node* up = nullptr;  // the hidden root above the top-level nodes
-  std::vector<Node*> children;
-  std::uint32_t position = 0;
-  // Children per state, so that a recompute does not visit the children.
-  std::uint32_t checkedChildren = 0;
-  std::uint32_t mixedChildren = 0;
-  // While a report is put together: 1 + the number of this node's
-  // children's group in it, 0 otherwise.
-  std::uint32_t reportGroup = 0;
-  // Where the report being put together notes this node, if that note names
-  // it; a stale value from an earlier action points elsewhere.
-  std::uint32_t reportSlot = 0;
-  std::uint32_t visibleBelow = 0;
-  CheckState checkState = CheckState::Unchecked;
-  std::uint8_t value = 0;  // the value the next toggle inverts, as in a set
-  NodeKind nodeKind = NodeKind::Checkable;
-  bool exclusive = false;
-  bool expanded = false;
-  std::string text;
-  std::string name;
 };
 
 }  // namespace OptionTree

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "tests/unit/liboptiontree/core/case_tree.h"
 
@@ -11,6 +12,11 @@ using OptionTree::CheckState;
 using OptionTree::Node;
 using OptionTree::NodeSpec;
 using OptionTree::Tree;
+
+// A node is a handle with no data of its own in the public header, so that
+// the record behind it can change without breaking the ABI.
+static_assert(std::is_empty_v<Node>);
+static_assert(!std::is_copy_constructible_v<Node> && !std::is_copy_assignable_v<Node>);
 
 namespace {
 
