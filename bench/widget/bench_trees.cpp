@@ -45,18 +45,18 @@ std::size_t NodesOf(int groups) {
 }
 
 void BuildOptionTree(OptionTreeModel& model, int groups) {
-  OptionTree::NodeSpec spec{
+  OptionTree::NodeAttributes attributes{
       "All files", {},  OptionTree::NodeKind::Checkable, OptionTree::CheckState::Unchecked,
       false,       true};
-  const QModelIndex root = model.appendNode({}, spec);
+  const QModelIndex root = model.appendNode({}, attributes);
   for (int g = 1; g <= groups; ++g) {
-    spec.label = QStringLiteral("Group %1").arg(g).toStdString();
-    spec.expanded = g == 1;
-    const QModelIndex group = model.appendNode(root, spec);
+    attributes.label = QStringLiteral("Group %1").arg(g).toStdString();
+    attributes.expanded = g == 1;
+    const QModelIndex group = model.appendNode(root, attributes);
     for (int f = 1; f <= FoldersPerGroup; ++f) {
-      spec.label = FolderLabel(g, f).toStdString();
-      spec.expanded = g == 1 && f == 1;
-      const QModelIndex folder = model.appendNode(group, spec);
+      attributes.label = FolderLabel(g, f).toStdString();
+      attributes.expanded = g == 1 && f == 1;
+      const QModelIndex folder = model.appendNode(group, attributes);
       for (int file = 1; file <= FilesPerFolder; ++file)
         model.appendItem(folder, FileLabel(f, file), {});
     }

@@ -13,14 +13,14 @@ CheckState LeafState(CheckState state) {
 
 }  // namespace
 
-NodeRecord::NodeRecord(NodeSpec spec)
-    : checkState(LeafState(spec.state)),
+NodeRecord::NodeRecord(NodeAttributes attributes)
+    : checkState(LeafState(attributes.state)),
       value(checkState == CheckState::Checked ? 1 : 0),
-      nodeKind(spec.kind),
-      exclusive(spec.exclusive),
-      expanded(spec.expanded),
-      text(std::move(spec.label)),
-      name(std::move(spec.key)) {}
+      nodeKind(attributes.kind),
+      exclusive(attributes.exclusive),
+      expanded(attributes.expanded),
+      text(std::move(attributes.label)),
+      name(std::move(attributes.key)) {}
 
 const std::string& Node::label() const { return NodeRecord::of(this)->text; }
 const std::string& Node::key() const { return NodeRecord::of(this)->name; }

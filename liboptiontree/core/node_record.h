@@ -12,7 +12,7 @@ namespace OptionTree {
 
 struct OPTIONTREE_NO_EXPORT NodeRecord final : Node {
   NodeRecord() = default;
-  explicit NodeRecord(NodeSpec spec);
+  explicit NodeRecord(NodeAttributes attributes);
 
   static NodeRecord* of(Node* node) { return static_cast<NodeRecord*>(node); }
   static const NodeRecord* of(const Node* node) { return static_cast<const NodeRecord*>(node); }

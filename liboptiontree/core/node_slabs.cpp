@@ -19,7 +19,7 @@ constexpr std::size_t LargestSlabSize = 512;
 
 }  // namespace
 
-NodeRecord* Tree::Private::makeNode(NodeSpec spec) {
+NodeRecord* Tree::Private::makeNode(NodeAttributes attributes) {
   NodeSlot* slot = nullptr;
   if (!freeSlots.empty()) {
     slot = freeSlots.back();
@@ -33,7 +33,7 @@ NodeRecord* Tree::Private::makeNode(NodeSpec spec) {
     }
     slot = &slabs.back()[lastSlabUsed++];
   }
-  return new (slot->bytes) NodeRecord(std::move(spec));
+  return new (slot->bytes) NodeRecord(std::move(attributes));
 }
 
 void Tree::Private::destroyNode(NodeRecord* node) {

@@ -57,10 +57,10 @@ bool Tree::acceptsChild(const Node* parent) const {
          (d->contains(parent) && d->depthOf(NodeRecord::of(parent)) < MaxDepth);
 }
 
-Node* Tree::append(Node* parent, NodeSpec spec, ChangeReport* changes) {
+Node* Tree::append(Node* parent, NodeAttributes attributes, ChangeReport* changes) {
   if (!acceptsChild(parent)) return nullptr;
   NodeRecord* above = parent != nullptr ? NodeRecord::of(parent) : &d->root;
-  NodeRecord* node = d->makeNode(std::move(spec));
+  NodeRecord* node = d->makeNode(std::move(attributes));
   node->up = above;
   node->position = static_cast<std::uint32_t>(above->children.size());
   above->children.push_back(node);

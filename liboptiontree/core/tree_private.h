@@ -34,7 +34,7 @@ struct OPTIONTREE_NO_EXPORT Tree::Private {
   struct alignas(64) NodeSlot {
     alignas(NodeRecord) std::byte bytes[sizeof(NodeRecord)];
   };
-  NodeRecord* makeNode(NodeSpec spec);
+  NodeRecord* makeNode(NodeAttributes attributes);
   void destroyNode(NodeRecord* node);
   // Once no node is left.
   void releaseSlabs();

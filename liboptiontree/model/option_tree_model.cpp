@@ -14,8 +14,8 @@
 using OptionTree::ChangeReport;
 using OptionTree::CheckState;
 using OptionTree::Node;
+using OptionTree::NodeAttributes;
 using OptionTree::NodeKind;
-using OptionTree::NodeSpec;
 
 namespace {
 
@@ -171,13 +171,14 @@ QModelIndex OptionTreeModel::appendItem(const QModelIndex& parent, const QString
                     {label.toStdString(), key.toStdString(), kind, value, exclusive, false});
 }
 
-QModelIndex OptionTreeModel::appendNode(const QModelIndex& parent, const NodeSpec& spec) {
+QModelIndex OptionTreeModel::appendNode(const QModelIndex& parent,
+                                        const NodeAttributes& attributes) {
   Node* above = d->nodeOf(parent);
   if (parent.isValid() != (above != nullptr) || !d->tree.acceptsChild(above)) return {};
   const int row = rowCount(parent);
   beginInsertRows(parent, row, row);
   ChangeReport report;
-  const Node* node = d->tree.append(above, spec, &report);
+  const Node* node = d->tree.append(above, attributes, &report);
   endInsertRows();
   const QModelIndex index = indexOf(node);
   d->announce(report, index);

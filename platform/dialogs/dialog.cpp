@@ -24,7 +24,7 @@ HWND SenderOf(LPARAM lParam) {
   return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(static_cast<uint32_t>(lParam)));
 }
 
-CREATESTRUCT ControlSpec(const DialogItemTemplate& item, TSize base, HWND dialog) {
+CREATESTRUCT ControlCreateStruct(const DialogItemTemplate& item, TSize base, HWND dialog) {
   const TRect place = DialogUnitsToPixels(item.X, item.Y, item.Width, item.Height, base);
   CREATESTRUCT cs;
   cs.ExStyle = item.ExStyle;
@@ -117,7 +117,7 @@ void TDialog::CreateWindowFrom(const DialogTemplate& dialog, TSize base) {
 void TDialog::CreateControls(const DialogTemplate& dialog, TSize base) {
   WindowSystem& system = TheWindowSystem();
   for (const DialogItemTemplate& item : dialog.Items) {
-    CREATESTRUCT cs = ControlSpec(item, base, HWindow);
+    CREATESTRUCT cs = ControlCreateStruct(item, base, HWindow);
     if (system.CreateWindowEx(cs, nullptr)) continue;
     const std::string className = cs.ClassName.empty() ? NameOf(item.WindowClass) : cs.ClassName;
     std::cerr << "Dialog " << NameOf(TemplateName) << ": control " << item.Id

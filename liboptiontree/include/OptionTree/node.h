@@ -12,7 +12,7 @@
 namespace OptionTree {
 
 // What a new node starts with.
-struct NodeSpec {
+struct NodeAttributes {
   std::string label;  // UTF-8, any length
   std::string key;    // names the node in saved lists; empty: never saved
   NodeKind kind = NodeKind::Checkable;

@@ -67,7 +67,7 @@ class OPTIONTREE_EXPORT OptionTreeModel : public QAbstractItemModel {
                          Qt::CheckState state = Qt::Unchecked,
                          OptionTree::NodeKind kind = OptionTree::NodeKind::Checkable,
                          bool exclusive = false);
-  QModelIndex appendNode(const QModelIndex& parent, const OptionTree::NodeSpec& spec);
+  QModelIndex appendNode(const QModelIndex& parent, const OptionTree::NodeAttributes& attributes);
   bool removeBranch(const QModelIndex& index);
   void clear();
 

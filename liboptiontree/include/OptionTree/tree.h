@@ -42,7 +42,7 @@ class OPTIONTREE_EXPORT Tree {
   // Building. A null parent means the top level. The node goes after the
   // parent's last child; the ancestors whose state it changes are reported
   // into changes when given. Null when the node would lie deeper than MaxDepth.
-  Node* append(Node* parent, NodeSpec spec, ChangeReport* changes = nullptr);
+  Node* append(Node* parent, NodeAttributes attributes, ChangeReport* changes = nullptr);
   // Whether append would take a child under this parent (null: the top level).
   bool acceptsChild(const Node* parent) const;
   // Deletes the node with its branch; the ancestors it changes are reported.

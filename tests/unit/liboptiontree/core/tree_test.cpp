@@ -10,7 +10,7 @@
 using OptionTree::ChangeReport;
 using OptionTree::CheckState;
 using OptionTree::Node;
-using OptionTree::NodeSpec;
+using OptionTree::NodeAttributes;
 using OptionTree::Tree;
 
 // A node is a handle with no data of its own in the public header, so that
