@@ -80,3 +80,20 @@ void ShellFixture::Choose(int popup, int item) {
 void ShellFixture::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(FrameWidget()->windowHandle(), key, modifiers);
 }
+
+void ShellFixture::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  if (QMenu* popup = OpenPopup())
+    QTest::keyClick(popup->windowHandle(), key, modifiers);
+  else
+    PressKey(key, modifiers);
+  QCoreApplication::processEvents();
+}
+
+QMenu* ShellFixture::OpenPopup() const {
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QString ShellFixture::ActiveTitle() const {
+  const QAction* active = MenuBar()->activeAction();
+  return active != nullptr ? active->text() : QString();
+}

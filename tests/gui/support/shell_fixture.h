@@ -46,6 +46,11 @@ class ShellFixture : public GuiFixture {
   void Choose(int popup, int item);
   // A key pressed and released on the frame's Qt window, as the keyboard does.
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+  // A key on whichever window has the keys now: the open popup or the frame.
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+  // The popup open now, if any, and the highlighted title (empty: none).
+  QMenu* OpenPopup() const;
+  QString ActiveTitle() const;
 
  private:
   std::unique_ptr<TApplication> Application;

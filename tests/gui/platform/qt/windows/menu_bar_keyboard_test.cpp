@@ -32,19 +32,6 @@ class MenuBarKeyboardTest : public ShellFixture {
   }
 
   bool OvertypeOn() const { return StatusBar().ModeIndicatorOn(TModeIndicator::Overtype); }
-  QString ActiveTitle() const {
-    QAction* active = MenuBar()->activeAction();
-    return active ? active->text() : QString();
-  }
-  QMenu* OpenPopup() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-  // A key on whichever window has the keys now: the open popup or the frame.
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    if (QMenu* popup = OpenPopup())
-      QTest::keyClick(popup->windowHandle(), key, modifiers);
-    else
-      PressKey(key, modifiers);
-    QCoreApplication::processEvents();
-  }
   void AltAlone() {
     QTest::keyPress(FrameWidget()->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(FrameWidget()->windowHandle(), Qt::Key_Alt, Qt::NoModifier);

@@ -27,18 +27,6 @@ class WrappingMenuBarTest : public ShellFixture {
     QCoreApplication::processEvents();
   }
   QAction* Title(int position) const { return MenuBar()->actions().value(position); }
-  QString ActiveTitle() const {
-    QAction* active = MenuBar()->activeAction();
-    return active ? active->text() : QString();
-  }
-  QMenu* OpenPopup() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    if (QMenu* popup = OpenPopup())
-      QTest::keyClick(popup->windowHandle(), key, modifiers);
-    else
-      PressKey(key, modifiers);
-    QCoreApplication::processEvents();
-  }
   // What the screen shows near the top left corner of the title, as the
   // frame last painted it (not as the bar would paint it afresh).
   QColor OnScreen(int position) const {
