@@ -28,7 +28,7 @@ for arg in "$@"; do
 done
 
 deps=(gnuplot-nox)
-$x_server && deps+=(xvfb openbox x11-utils)
+$x_server && deps+=(xvfb openbox x11-utils python3-xlib)
 [ -n "$cpus" ] && deps+=(util-linux)
 tools/install-deps.sh "${deps[@]}"
 cmake --preset bench >/dev/null
@@ -37,38 +37,13 @@ cmake --build --preset bench -- -j"$(nproc)"
 pin=()
 [ -n "$cpus" ] && pin=(taskset -c "$cpus")
 suffix=
-pids=()
-stop_all() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-}
-trap stop_all EXIT
 if $x_server; then
   suffix=-x
   run=build-bench/x-server
   mkdir -p "$run"
-  rm -f "$run/display"
-  if [ -n "$display" ]; then
-    "${pin[@]}" Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
-    pids+=($!)
-    echo "${display#:}" >"$run/display"
-  else
-    "${pin[@]}" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$run/display" >"$run/xvfb.log" 2>&1 &
-    pids+=($!)
-  fi
-  for _ in $(seq 50); do
-    [ -s "$run/display" ] && xdpyinfo -display ":$(cat "$run/display")" >/dev/null 2>&1 && break
-    sleep 0.2
-  done
-  DISPLAY=":$(cat "$run/display")"
-  export DISPLAY
-  "${pin[@]}" openbox >"$run/openbox.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.2; done
-  # openbox announces itself before it manages windows: a window shown at
-  # once may never be exposed.
-  sleep 1
+  # shellcheck source=tools/x-server.sh
+  . tools/x-server.sh
+  start_x_server "$run" "$display" "${pin[@]}"
   export QT_QPA_PLATFORM=xcb
 else
   export QT_QPA_PLATFORM=offscreen

@@ -36,31 +36,10 @@ out="$dir/xsession/seed-$seed"
 rm -rf "$out" && mkdir -p "$out"
 echo "X session seed: $seed (replay: tools/ci-xsession.sh --seed $seed --seconds $seconds)"
 
-pids=()
-stop_all() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-}
-trap stop_all EXIT
-
-if [ -n "$display" ]; then
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-  pids+=($!)
-  echo "${display#:}" >"$out/display"
-else
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-  pids+=($!)
-fi
-for _ in $(seq 50); do [ -s "$out/display" ] && xdpyinfo -display ":$(cat "$out/display")" >/dev/null 2>&1 && break; sleep 0.2; done
-DISPLAY=":$(cat "$out/display")"
-export DISPLAY
-openbox >"$out/openbox.log" 2>&1 &
-pids+=($!)
-# openbox announces itself before it takes new windows: a program started
-# at once went unmanaged in 14 of 100 starts.
-if ! /usr/bin/python3 tools/xsession_wm_ready.py --seconds 20; then
-  echo "X session FAILED (seed $seed): openbox did not start; its log: $out/openbox.log" >&2
+# shellcheck source=tools/x-server.sh
+. tools/x-server.sh
+if ! start_x_server "$out" "$display"; then
+  echo "X session FAILED (seed $seed): no window manager" >&2
   exit 1
 fi
 
@@ -72,7 +51,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$PWD/$out/sani
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 "$dir/app/zorvex" >"$out/program.log" 2>&1 &
 program=$!
-pids+=("$program")
+x_server_pids+=("$program")
 
 failures=()
 # Debian's interpreter, which has the Xlib binding installed beside it.
