@@ -45,10 +45,6 @@ bool ItemAccessible::isValid() const {
   return content != nullptr && Index < content->ItemCount();
 }
 
-QWindow* ItemAccessible::window() const {
-  return Window ? Window->window()->windowHandle() : nullptr;
-}
-
 QAccessibleInterface* ItemAccessible::parent() const {
   return Window ? QAccessible::queryAccessibleInterface(Window.data()) : nullptr;
 }
