@@ -42,8 +42,6 @@ class ItemAccessible final : public LeafAccessible,
 
  private:
   AccessibleContent* Content() const;
-  // The widget whose client coordinates the content's bounds are in.
-  const QWidget* ClientWidget() const;
 
   int Index;
 };
