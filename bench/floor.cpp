@@ -59,7 +59,7 @@ Floor::Floor(const ViewGeometry& view)
   Tree->InitRoots();
   Bar.resize(view.VerticalBar);
   Bar.setPageStep(0);  // as the window's bars have it
-  Screen.TakeInvalid(ColorOf(SystemColor(COLOR_WINDOW)));
+  Screen.TakeInvalid(SystemColor(COLOR_WINDOW));
 }
 
 Floor::~Floor() { Clear(); }
@@ -123,7 +123,7 @@ void Floor::ScrollToTop() {
 
 void Floor::ScrollPixelsOneLine() {
   Screen.Scroll(0, -Tree->LineHeight);
-  PaintClipped(Screen.TakeInvalid(ColorOf(SystemColor(COLOR_WINDOW))));
+  PaintClipped(Screen.TakeInvalid(SystemColor(COLOR_WINDOW)));
 }
 
 void Floor::MoveThumb() {

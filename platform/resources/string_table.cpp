@@ -21,6 +21,12 @@ std::u16string ReadUnits(ByteReader& reader, uint16_t count) {
   return units;
 }
 
+// Moves past the first count strings of a block, each its length in UTF-16
+// units and then the units.
+void SkipStrings(ByteReader& reader, uint16_t count) {
+  for (uint16_t slot = 0; slot < count; ++slot) reader.Skip(size_t{reader.U16()} * 2);
+}
+
 }  // namespace
 
 std::optional<std::string> LoadStringResource(const ResourceFile& resources, uint16_t id) {
@@ -29,8 +35,7 @@ std::optional<std::string> LoadStringResource(const ResourceFile& resources, uin
   if (!block) return std::nullopt;
 
   ByteReader reader(*block);
-  for (uint16_t slot = 0; slot < id % StringsPerBlock; ++slot)
-    reader.Skip(size_t{reader.U16()} * 2);
+  SkipStrings(reader, id % StringsPerBlock);
   const std::u16string units = ReadUnits(reader, reader.U16());
   if (!reader.Ok() || units.empty()) return std::nullopt;
   return Utf16ToCp1252(units);
@@ -40,7 +45,7 @@ bool StringTableIntact(const ResourceFile& resources) {
   return std::ranges::all_of(resources.Entries(), [](const ResourceEntry& entry) {
     if (entry.Type != ResourceId(RT_STRING)) return true;
     ByteReader reader(entry.Data);
-    for (uint16_t slot = 0; slot < StringsPerBlock; ++slot) reader.Skip(size_t{reader.U16()} * 2);
+    SkipStrings(reader, StringsPerBlock);
     return reader.Ok();
   });
 }

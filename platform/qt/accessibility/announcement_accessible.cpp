@@ -7,10 +7,6 @@ void AnnouncementAccessible::Set(QWidget& window, const QString& text) {
   Text = text;
 }
 
-QWindow* AnnouncementAccessible::window() const {
-  return Window ? Window->window()->windowHandle() : nullptr;
-}
-
 QAccessibleInterface* AnnouncementAccessible::parent() const {
   return QAccessible::queryAccessibleInterface(qApp);
 }

@@ -5,7 +5,6 @@
 #include "platform/qt/accessibility/item_accessible.h"
 #include "platform/qt/accessibility/window_accessibility.h"
 #include "platform/qt/painting/cp1252_text.h"
-#include "platform/qt/windows/frame_window_widget.h"
 
 ContentAccessible::ContentAccessible(QWidget* window, QAccessible::Role role)
     : QAccessibleWidget(window, role) {}
@@ -49,10 +48,10 @@ int ContentAccessible::indexOfChild(const QAccessibleInterface* child) const {
 // the client area.
 QAccessibleInterface* ContentAccessible::childAt(int x, int y) const {
   AccessibleContent* content = ContentOfWidget(widget());
-  const auto* frame = dynamic_cast<const FrameWindowWidget*>(widget());
-  if (content == nullptr || frame == nullptr) return nullptr;
-  const QPoint point = frame->Client().mapFromGlobal(QPoint(x, y));
-  if (!frame->Client().rect().contains(point)) return nullptr;
+  const QWidget* client = ClientOfWidget(widget());
+  if (content == nullptr || client == nullptr) return nullptr;
+  const QPoint point = client->mapFromGlobal(QPoint(x, y));
+  if (!client->rect().contains(point)) return nullptr;
   return child(content->ItemAt(TPoint{point.x(), point.y()}));
 }
 

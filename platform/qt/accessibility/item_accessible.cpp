@@ -45,10 +45,6 @@ bool ItemAccessible::isValid() const {
   return content != nullptr && Index < content->ItemCount();
 }
 
-QWindow* ItemAccessible::window() const {
-  return Window ? Window->window()->windowHandle() : nullptr;
-}
-
 QAccessibleInterface* ItemAccessible::parent() const {
   return Window ? QAccessible::queryAccessibleInterface(Window.data()) : nullptr;
 }
@@ -61,16 +57,10 @@ QString ItemAccessible::text(QAccessible::Text type) const {
   return {};
 }
 
-// The window's items lie in its client area.
-const QWidget* ItemAccessible::ClientWidget() const {
-  const auto* frame = dynamic_cast<const FrameWindowWidget*>(Window.data());
-  return frame != nullptr ? &frame->Client() : Window.data();
-}
-
 QRect ItemAccessible::rect() const {
   if (!isValid()) return {};
   const TRect bounds = Content()->ItemBounds(Index);
-  return QRect(ClientWidget()->mapToGlobal(QPoint(bounds.left, bounds.top)),
+  return QRect(ClientOfWidget(Window.data())->mapToGlobal(QPoint(bounds.left, bounds.top)),
                QSize(bounds.right - bounds.left, bounds.bottom - bounds.top));
 }
 
@@ -83,7 +73,7 @@ QAccessible::State ItemAccessible::state() const {
   }
   AccessibleContent& content = *Content();
   QAccessible::State state = ItemState(content.Item(Index));
-  const QWidget* client = ClientWidget();
+  const QWidget* client = ClientOfWidget(Window.data());
   state.focused = state.selected && client->hasFocus();
   state.offscreen = !client->rect().intersects(QRectOf(content.ItemBounds(Index)));
   return state;

@@ -6,30 +6,22 @@
 // while its bounds reach into the client area.
 
 #include <QAccessibleActionInterface>
-#include <QAccessibleInterface>
-#include <QPointer>
 #include <QWidget>
 
 #include "platform/accessible_content.h"
+#include "platform/qt/accessibility/leaf_accessible.h"
 
-class ItemAccessible final : public QAccessibleInterface,
+class ItemAccessible final : public LeafAccessible,
                              public QAccessibleActionInterface,
                              public QAccessibleTableCellInterface {
  public:
-  ItemAccessible(QWidget* window, int index) : Window(window), Index(index) {}
+  ItemAccessible(QWidget* window, int index) : LeafAccessible(window), Index(index) {}
 
   int ItemIndex() const { return Index; }
 
   bool isValid() const override;
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override;
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text type) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::TreeItem; }
   QAccessible::State state() const override;
@@ -50,10 +42,7 @@ class ItemAccessible final : public QAccessibleInterface,
 
  private:
   AccessibleContent* Content() const;
-  // The widget whose client coordinates the content's bounds are in.
-  const QWidget* ClientWidget() const;
 
-  QPointer<QWidget> Window;
   int Index;
 };
 

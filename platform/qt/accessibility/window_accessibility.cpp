@@ -63,8 +63,8 @@ void AnnounceSelection(QAccessibleInterface* item, QAccessible::Event selection)
 
 // A reader follows the focus; the selected line is where it is in the tree.
 void AnnounceFocus(const QWidget& window, QAccessibleInterface* item) {
-  const auto* frame = dynamic_cast<const FrameWindowWidget*>(&window);
-  if (item == nullptr || frame == nullptr || !frame->Client().hasFocus()) return;
+  const QWidget* client = ClientOfWidget(&window);
+  if (item == nullptr || client == nullptr || !client->hasFocus()) return;
   QAccessibleEvent focus(item, QAccessible::Focus);
   Send(focus);
 }
@@ -99,6 +99,11 @@ AccessibleContent* ContentOfWidget(const QWidget* window) {
   const auto* frame = dynamic_cast<const FrameWindowWidget*>(window);
   return frame != nullptr && frame->Object() != nullptr ? frame->Object()->GetAccessibleContent()
                                                         : nullptr;
+}
+
+const QWidget* ClientOfWidget(const QWidget* window) {
+  const auto* frame = dynamic_cast<const FrameWindowWidget*>(window);
+  return frame != nullptr ? &frame->Client() : nullptr;
 }
 
 // Interfaces are made only while someone listens: a click must not pay for

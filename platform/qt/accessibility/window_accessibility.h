@@ -15,6 +15,9 @@ void InstallWindowAccessibility();
 
 // The content of the window object behind a framework window's widget, or null.
 AccessibleContent* ContentOfWidget(const QWidget* window);
+// The client area of a framework window's widget, in whose coordinates its
+// content's items lie, or null.
+const QWidget* ClientOfWidget(const QWidget* window);
 
 // Passes an announcement of the window shown by the widget on to Qt, while
 // Qt's accessibility is active, or to the listener of the process's own.

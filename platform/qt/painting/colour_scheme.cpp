@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/painting/qt_paint_surface.h"
+
 namespace {
 
 // Text against its background, and a control's outline against what is
@@ -12,10 +14,6 @@ constexpr double TextContrast = 4.5;
 constexpr double OutlineContrast = 3.0;
 
 COLORREF RgbOf(const QColor& colour) { return RGB(colour.red(), colour.green(), colour.blue()); }
-
-QColor QColorOf(COLORREF colour) {
-  return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-}
 
 // The relative luminance of a colour on an sRGB screen, 0 to 1.
 double Luminance(COLORREF colour) {
@@ -61,20 +59,20 @@ ColourScheme ColoursOf(const QPalette& desktop) {
 }
 
 QPalette PaletteOf(const ColourScheme& scheme) {
-  const QColor face = QColorOf(scheme.Face);
-  const QColor light = QColorOf(scheme.Light);
-  QPalette palette(QColorOf(scheme.FaceText), face, light, QColorOf(scheme.Shadow),
-                   QColorOf(scheme.Shadow), QColorOf(scheme.WindowText), QColorOf(scheme.Light),
-                   QColorOf(scheme.Window), face);
+  const QColor face = ColorOf(scheme.Face);
+  const QColor light = ColorOf(scheme.Light);
+  QPalette palette(ColorOf(scheme.FaceText), face, light, ColorOf(scheme.Shadow),
+                   ColorOf(scheme.Shadow), ColorOf(scheme.WindowText), ColorOf(scheme.Light),
+                   ColorOf(scheme.Window), face);
   palette.setColor(QPalette::Midlight,
                    QColor((face.red() + light.red()) / 2, (face.green() + light.green()) / 2,
                           (face.blue() + light.blue()) / 2));
-  palette.setColor(QPalette::Shadow, QColorOf(scheme.WindowFrame));
-  palette.setColor(QPalette::Highlight, QColorOf(scheme.Highlight));
-  palette.setColor(QPalette::HighlightedText, QColorOf(scheme.HighlightText));
+  palette.setColor(QPalette::Shadow, ColorOf(scheme.WindowFrame));
+  palette.setColor(QPalette::Highlight, ColorOf(scheme.Highlight));
+  palette.setColor(QPalette::HighlightedText, ColorOf(scheme.HighlightText));
   for (const QPalette::ColorRole role :
        {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-    palette.setColor(QPalette::Disabled, role, QColorOf(scheme.GrayText));
+    palette.setColor(QPalette::Disabled, role, ColorOf(scheme.GrayText));
   return palette;
 }
 

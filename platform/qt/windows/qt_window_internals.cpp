@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "platform/control_styles.h"
-#include "platform/qt/painting/qt_paint_surface.h"
 #include "platform/qt/painting/system_colors.h"
 #include "platform/qt/windows/widget_handles.h"
 #include "platform/window.h"
@@ -99,7 +98,7 @@ void QtWindowSystem::Internals::PaintNow(HWND window) {
 // Every framework window has the default class, whose brush is the window colour.
 QRegion QtWindowSystem::Internals::TakeForPainting(WindowRecord& record) {
   record.PaintBegun = true;
-  return record.Frame->Client().Screen().TakeInvalid(ColorOf(SystemColor(COLOR_WINDOW)));
+  return record.Frame->Client().Screen().TakeInvalid(SystemColor(COLOR_WINDOW));
 }
 
 HWND QtWindowSystem::Internals::Focus() const { return Find(Focused) ? Focused : nullptr; }

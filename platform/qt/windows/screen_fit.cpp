@@ -11,14 +11,11 @@ namespace {
 // thin borders elsewhere.
 constexpr QMargins DecorationRoom{4, 30, 4, 4};
 
-// The start of a span of the given length that lies within [first, last)
-// where it can, as near its wanted start as that allows; the first part
-// shows where it cannot.
+}  // namespace
+
 int FittedStart(int wanted, int length, int first, int last) {
   return std::max(first, std::min(wanted, last - length));
 }
-
-}  // namespace
 
 QRect FittedToArea(const QRect& wanted, const QRect& available, bool resizable) {
   const QRect room = available.marginsRemoved(DecorationRoom);

@@ -10,5 +10,10 @@
 
 QRect FittedToArea(const QRect& wanted, const QRect& available, bool resizable);
 
+// The start of a span of the given length that lies within [first, last)
+// where it can, as near its wanted start as that allows; the first part
+// shows where it cannot.
+int FittedStart(int wanted, int length, int first, int last);
+
 // The available area of the screen that holds the point, else of the primary screen.
 QRect AvailableAreaAt(const QPoint& point);

@@ -110,7 +110,7 @@ void WindowScreen::Scroll(int dx, int dy) {
   ToErase = (ToErase.translated(dx, dy) & bounds) | uncovered;
 }
 
-QRegion WindowScreen::TakeInvalid(const QColor& background) {
+QRegion WindowScreen::TakeInvalid(COLORREF background) {
   if (Before.size() != Image.size()) Before = QImage(Image.size(), Image.format());
   // Erasing everything keeps no old pixel: the images trade places instead
   // of being copied.
@@ -124,7 +124,7 @@ QRegion WindowScreen::TakeInvalid(const QColor& background) {
     const QRect bounds = ToErase.boundingRect();
     QtPaintSurface(Image, ToErase)
         .FillRect({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1},
-                  RGB(background.red(), background.green(), background.blue()));
+                  background);
   }
   QRegion region = Invalid;
   Invalid = QRegion();

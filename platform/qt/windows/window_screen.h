@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QRegion>
 
+#include "platform/win_types.h"
+
 class WindowScreen {
  public:
   // A new screen is wholly invalid and to be erased, like a new window.
@@ -25,7 +27,7 @@ class WindowScreen {
   // Fills the part of the invalid region that is to be erased with the
   // background, then hands out the whole invalid region and leaves the screen
   // valid. The pixels there before are kept for ChangedIn.
-  QRegion TakeInvalid(const QColor& background);
+  QRegion TakeInvalid(COLORREF background);
   // The part of a region handed out by the last TakeInvalid whose pixels
   // differ from what they were before it, from the first changed row to the
   // last of each of its rectangles: all that needs showing again once the

@@ -194,6 +194,6 @@ void WrappingMenuBar::PlaceUnderTitle(QMenu& popup) const {
   QPoint at = mapToGlobal(place.bottomLeft() + QPoint(0, 1));
   if (at.y() + size.height() > area.bottom() + 1)
     at.setY(mapToGlobal(place.topLeft()).y() - size.height());
-  at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+  at.setX(FittedStart(at.x(), size.width(), area.left(), area.right() + 1));
   popup.move(at);
 }
