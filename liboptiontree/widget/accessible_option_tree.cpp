@@ -134,8 +134,7 @@ void OptionTreeWidgetAccessible::announceStates(const Node* parent, int first, i
   } else {
     const OptionTree::Tree& nodes = *view().tree();
     for (std::size_t row = lowest; row <= highest; ++row) {
-      const Node* node = parent != nullptr ? parent->child(row) : nodes.topLevel(row);
-      if (const auto found = rows.find(node); found != rows.end())
+      if (const auto found = rows.find(ChildOf(nodes, parent, row)); found != rows.end())
         told.emplace_back(row, found->second);
     }
   }

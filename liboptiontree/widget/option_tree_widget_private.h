@@ -12,6 +12,13 @@
 #include "row_geometry.h"
 #include "row_painter.h"
 
+// The child at this row of parent, or the top-level node when parent is
+// null; null beyond the last.
+inline const OptionTree::Node* ChildOf(const OptionTree::Tree& tree, const OptionTree::Node* parent,
+                                       std::size_t row) {
+  return parent != nullptr ? parent->child(row) : tree.topLevel(row);
+}
+
 struct OptionTreeWidget::Private {
   explicit Private(OptionTreeWidget& widget) : q(widget) {}
 
