@@ -24,12 +24,6 @@ using OptionTree::NodeKind;
 
 namespace {
 
-int DepthOf(const Node* node) {
-  int depth = 0;
-  for (const Node* up = node->parent(); up != nullptr; up = up->parent()) ++depth;
-  return depth;
-}
-
 // The first node after the node's branch in pre-order, or null.
 const Node* AfterBranch(const OptionTree::Tree& tree, const Node* node) {
   for (; node != nullptr; node = node->parent())

@@ -19,6 +19,13 @@ inline const OptionTree::Node* ChildOf(const OptionTree::Tree& tree, const Optio
   return parent != nullptr ? parent->child(row) : tree.topLevel(row);
 }
 
+// How many ancestors the node has: 0 for a top-level node.
+inline int DepthOf(const OptionTree::Node* node) {
+  int depth = 0;
+  for (const OptionTree::Node* up = node->parent(); up != nullptr; up = up->parent()) ++depth;
+  return depth;
+}
+
 struct OptionTreeWidget::Private {
   explicit Private(OptionTreeWidget& widget) : q(widget) {}
 
