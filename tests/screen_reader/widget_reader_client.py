@@ -9,7 +9,6 @@ is not as the window shows it."""
 import sys
 
 import pyatspi
-from gi.repository import GLib
 
 from reader_client import expect, first, program, read_line, read_tree, show, until
 
@@ -34,10 +33,8 @@ class StateLog:
             self.names.append(event.source.name)
 
     def wait_until(self, what, heard):
-        def arrived():
-            GLib.MainContext.default().iteration(False)
-            return True if heard(self.names) else None
-        until(what, arrived)
+        # until lets the events that have arrived reach heard() before each look.
+        until(what, lambda: True if heard(self.names) else None)
 
     def wait_for(self, name):
         self.wait_until(f"the focus on {name}", lambda names: names and names[-1] == name)
