@@ -22,12 +22,16 @@ void Tree::setExpanded(Node* node, bool expanded) {
   if (!d->contains(node)) return;
   NodeRecord* record = NodeRecord::of(node);
   if (record->expanded == expanded) return;
-  std::int64_t rows = 0;
-  for (const NodeRecord* child : record->children) rows += static_cast<std::int64_t>(RowsOf(child));
-  const std::int64_t delta = expanded ? rows : -static_cast<std::int64_t>(record->visibleBelow);
+  // A collapsed node counts no rows below it, so only an expand visits the
+  // children.
+  const auto before = static_cast<std::int64_t>(record->visibleBelow);
+  std::int64_t after = 0;
+  if (expanded)
+    for (const NodeRecord* child : record->children)
+      after += static_cast<std::int64_t>(RowsOf(child));
   record->expanded = expanded;
-  record->visibleBelow = expanded ? static_cast<std::uint32_t>(rows) : 0;
-  d->addVisibleRows(record->up, delta);
+  record->visibleBelow = static_cast<std::uint32_t>(after);
+  d->addVisibleRows(record->up, after - before);
 }
 
 std::size_t Tree::visibleRowCount() const { return d->root.visibleBelow; }

@@ -37,12 +37,6 @@ std::size_t SiblingCount(const OptionTree::Tree& tree, const Node* node) {
   return node->parent() != nullptr ? node->parent()->childCount() : tree.topLevelCount();
 }
 
-int LevelOf(const Node* node) {
-  int level = 1;
-  for (const Node* up = node->parent(); up != nullptr; up = up->parent()) ++level;
-  return level;
-}
-
 // What Qt 6.4's AT-SPI bridge does not pass on, said where readers read it:
 // that an unchecked row has a box at all (the bridge drops the checkable
 // state), the row's level and its place among its siblings.
@@ -50,7 +44,7 @@ QString DroppedByTheBridge(const OptionTree::Tree& tree, const Node* node) {
   const bool emptyBox = node->kind() != NodeKind::NoBox && node->state() == CheckState::Unchecked;
   return (emptyBox ? QStringLiteral("not checked, ") : QString()) +
          QStringLiteral("level %1, %2 of %3")
-             .arg(LevelOf(node))
+             .arg(DepthOf(node) + 1)
              .arg(node->row() + 1)
              .arg(SiblingCount(tree, node));
 }
@@ -134,8 +128,7 @@ void OptionTreeWidgetAccessible::announceStates(const Node* parent, int first, i
   } else {
     const OptionTree::Tree& nodes = *view().tree();
     for (std::size_t row = lowest; row <= highest; ++row) {
-      const Node* node = parent != nullptr ? parent->child(row) : nodes.topLevel(row);
-      if (const auto found = rows.find(node); found != rows.end())
+      if (const auto found = rows.find(ChildOf(nodes, parent, row)); found != rows.end())
         told.emplace_back(row, found->second);
     }
   }

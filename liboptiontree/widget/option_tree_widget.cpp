@@ -24,37 +24,23 @@ using OptionTree::NodeKind;
 
 namespace {
 
-int DepthOf(const Node* node) {
-  int depth = 0;
-  for (const Node* up = node->parent(); up != nullptr; up = up->parent()) ++depth;
-  return depth;
+// The first node after the node's branch in pre-order, or null.
+const Node* AfterBranch(const OptionTree::Tree& tree, const Node* node) {
+  for (; node != nullptr; node = node->parent())
+    if (const Node* sibling = ChildOf(tree, node->parent(), node->row() + 1)) return sibling;
+  return nullptr;
 }
 
 // The node after this one in pre-order, hidden ones included.
 const Node* Following(const OptionTree::Tree& tree, const Node* node) {
-  if (node->hasChildren()) return node->child(0);
-  for (; node != nullptr; node = node->parent()) {
-    const Node* parent = node->parent();
-    const Node* sibling =
-        parent != nullptr ? parent->child(node->row() + 1) : tree.topLevel(node->row() + 1);
-    if (sibling != nullptr) return sibling;
-  }
-  return nullptr;
+  return node->hasChildren() ? node->child(0) : AfterBranch(tree, node);
 }
 
 // The groups of the branch (or the whole tree when root is null), parents
 // before their children.
 std::vector<const Node*> GroupsOf(const OptionTree::Tree& tree, const Node* root) {
   std::vector<const Node*> groups;
-  const Node* end = nullptr;
-  if (root != nullptr) {
-    // The branch ends where pre-order leaves it: at the next node that is
-    // not below root.
-    for (const Node* up = root; up != nullptr && end == nullptr; up = up->parent()) {
-      const Node* parent = up->parent();
-      end = parent != nullptr ? parent->child(up->row() + 1) : tree.topLevel(up->row() + 1);
-    }
-  }
+  const Node* end = root != nullptr ? AfterBranch(tree, root) : nullptr;
   for (const Node* node = root != nullptr ? root : tree.topLevel(0); node != end;
        node = Following(tree, node))
     if (node->hasChildren()) groups.push_back(node);
@@ -298,9 +284,7 @@ void OptionTreeWidget::Private::forgetCurrentInside(const QModelIndex& parent, i
   ForgetAccessibleRows(q);
   const Node* above = nodeOf(parent);
   for (int row = first; row <= last; ++row) {
-    const Node* gone = above != nullptr ? above->child(static_cast<std::size_t>(row))
-                                        : tree()->topLevel(static_cast<std::size_t>(row));
-    if (IsInside(current, gone)) {
+    if (IsInside(current, ChildOf(*tree(), above, static_cast<std::size_t>(row)))) {
       setCurrent(above);
       return;
     }

@@ -12,6 +12,20 @@
 #include "row_geometry.h"
 #include "row_painter.h"
 
+// The child at this row of parent, or the top-level node when parent is
+// null; null beyond the last.
+inline const OptionTree::Node* ChildOf(const OptionTree::Tree& tree, const OptionTree::Node* parent,
+                                       std::size_t row) {
+  return parent != nullptr ? parent->child(row) : tree.topLevel(row);
+}
+
+// How many ancestors the node has: 0 for a top-level node.
+inline int DepthOf(const OptionTree::Node* node) {
+  int depth = 0;
+  for (const OptionTree::Node* up = node->parent(); up != nullptr; up = up->parent()) ++depth;
+  return depth;
+}
+
 struct OptionTreeWidget::Private {
   explicit Private(OptionTreeWidget& widget) : q(widget) {}
 

@@ -9,9 +9,8 @@ is not as the window shows it."""
 import sys
 
 import pyatspi
-from gi.repository import GLib
 
-from reader_client import expect, first, program, read_line, until
+from reader_client import expect, first, program, read_line, read_tree, show, until
 
 # Keys go through the registry's device event controller, as a reader's own
 # keyboard commands would.
@@ -34,10 +33,8 @@ class StateLog:
             self.names.append(event.source.name)
 
     def wait_until(self, what, heard):
-        def arrived():
-            GLib.MainContext.default().iteration(False)
-            return True if heard(self.names) else None
-        until(what, arrived)
+        # until lets the events that have arrived reach heard() before each look.
+        until(what, lambda: True if heard(self.names) else None)
 
     def wait_for(self, name):
         self.wait_until(f"the focus on {name}", lambda names: names and names[-1] == name)
@@ -59,10 +56,6 @@ def showing(row):
     return row.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def read_rows(tree, count):
-    return [read_line(tree.getChildAtIndex(i)) for i in range(count)]
-
-
 def main():
     pid = int(sys.argv[1])
     app = until("the program on the bus", lambda: program(pid))
@@ -75,7 +68,7 @@ def main():
     checks = StateLog("checked", gained_only=False)
 
     print(f"{tree.getRoleName()} of {tree.childCount} rows; {count.name}")
-    top = read_rows(tree, 2)
+    top = read_tree(tree, 2)
     print("\n".join("  " + line for line in top))
     expect("the rows", tree.childCount, 11)
     expect("the first rows", top, [
@@ -103,9 +96,8 @@ def main():
     changed = {"Documents", "folder-1", "sub-1"}
     checks.wait_until("the check states told", lambda names: changed <= set(names))
     print(f"Check states heard on: {', '.join(sorted(set(checks.names)))}")
-    after = read_rows(tree, 3)
-    print("After Right, Down, Right, Down, Space:")
-    print("\n".join("  " + line for line in after))
+    after = read_tree(tree, 3)
+    show("After Right, Down, Right, Down, Space:", after)
     print(f"  {count.name}")
     print(f"Focus heard on: {', '.join(log.names)}")
     expect("the rows after", after, [
@@ -141,8 +133,7 @@ def main():
     choices = [tree.getChildAtIndex(tree.childCount - i) for i in (3, 2)]
     until("the choice", lambda: choices[0].getState().contains(pyatspi.STATE_CHECKED) or None)
     read = [f"{row.getRoleName()}: {read_line(row)}" for row in choices]
-    print("After Right, Down, Space on the choices:")
-    print("\n".join("  " + line for line in read))
+    show("After Right, Down, Space on the choices:", read)
     expect("the choices", read, [
         "radio button: Replace it (checked, selected, focused) [toggle] level 2, 1 of 3",
         "radio button: Keep both (not checked) [toggle] not checked, level 2, 2 of 3",

@@ -1,7 +1,6 @@
 // OptionTreeWidget on the offscreen platform: every key of its key map, the
 // mouse's hit areas, its pictures in light, dark and high-contrast palettes
-// and at device
-// pixel ratio 2, and what it tells assistive technology.
+// and at device pixel ratio 2, and what it tells assistive technology.
 
 #include <OptionTree/option_tree_model.h>
 #include <OptionTree/option_tree_widget.h>
