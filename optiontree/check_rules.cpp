@@ -6,16 +6,6 @@
 
 #include "optiontree/opt_tree.h"
 
-namespace {
-
-bool IsVisible(const TOptNode* node) {
-  for (const TOptNode* p = node->Parent; p != nullptr; p = p->Parent)
-    if (p->Expanded == 0) return false;
-  return true;
-}
-
-}  // namespace
-
 void ClassicNodes::storeState(TOptNode* node, int state) {
   node->CheckState = static_cast<int16_t>(state);
   if (node->Changed == 0) Tree.ChangedNodes.push_back(node);
