@@ -6,6 +6,22 @@
 
 #include "optiontree/opt_tree.h"
 
+namespace {
+
+// Whether every node is on a line of its own number, so that the numbers
+// give the line order.
+bool NumberedApart(const std::vector<TOptNode*>& lineOrder) {
+  for (std::size_t i = 0; i < lineOrder.size(); ++i) {
+    const int16_t line = lineOrder[i]->LineIndex;
+    // The last number is shared by every line beyond it.
+    if (line < 0 || line == INT16_MAX) return false;
+    if (i > 0 && lineOrder[i - 1]->LineIndex == line) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void ClassicNodes::storeState(TOptNode* node, int state) {
   node->CheckState = static_cast<int16_t>(state);
   if (node->Changed == 0) Tree.ChangedNodes.push_back(node);
@@ -28,16 +44,6 @@ void TOptTree::ToggleCheck(TOptNode* node) {
   CheckChanged();
   if (InvalidateChanged == 0) Invalidate(true);
   UpdateWindow();
-}
-
-bool TOptTree::NumberedApart(const std::vector<TOptNode*>& lineOrder) {
-  for (std::size_t i = 0; i < lineOrder.size(); ++i) {
-    const int16_t line = lineOrder[i]->LineIndex;
-    // The last number is shared by every line beyond it.
-    if (line < 0 || line == INT16_MAX) return false;
-    if (i > 0 && lineOrder[i - 1]->LineIndex == line) return false;
-  }
-  return true;
 }
 
 // Visits the marked nodes rather than every line. Their line numbers give
