@@ -10,6 +10,7 @@
 #include "platform/qt/painting/qt_paint_surface.h"
 #include "platform/qt/painting/scroll_bar_face.h"
 #include "platform/qt/painting/system_colors.h"
+#include "platform/qt/windows/scroll_bar_parts.h"
 
 namespace {
 
@@ -39,12 +40,6 @@ QStyleOptionSlider SliderOption(const QScrollBar& bar) {
   option.singleStep = bar.singleStep();
   option.subControls = QStyle::SC_All;
   return option;
-}
-
-QRect ThumbRect(const QScrollBar& bar) {
-  const QStyleOptionSlider option = SliderOption(bar);
-  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
-                                     &bar);
 }
 
 }  // namespace
@@ -118,7 +113,7 @@ void Floor::ScrollToTop() {
   Tree->TopLine = 0;
   Tree->TopNode = Tree->FirstVisible();
   Bar.setValue(0);
-  Thumb = ThumbRect(Bar);
+  Thumb = ScrollBarPartRect(Bar, QStyle::SC_ScrollBarSlider);
 }
 
 void Floor::ScrollPixelsOneLine() {
@@ -128,7 +123,7 @@ void Floor::ScrollPixelsOneLine() {
 
 void Floor::MoveThumb() {
   Bar.setValue(Tree->TopLine);
-  const QRect thumb = ThumbRect(Bar);
+  const QRect thumb = ScrollBarPartRect(Bar, QStyle::SC_ScrollBarSlider);
   if (thumb == Thumb) return;
   QPainter painter(&BarPixels);
   painter.setClipRegion(QRegion(Thumb) | thumb);

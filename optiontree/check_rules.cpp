@@ -8,9 +8,15 @@
 
 namespace {
 
-bool IsVisible(const TOptNode* node) {
-  for (const TOptNode* p = node->Parent; p != nullptr; p = p->Parent)
-    if (p->Expanded == 0) return false;
+// Whether every node is on a line of its own number, so that the numbers
+// give the line order.
+bool NumberedApart(const std::vector<TOptNode*>& lineOrder) {
+  for (std::size_t i = 0; i < lineOrder.size(); ++i) {
+    const int16_t line = lineOrder[i]->LineIndex;
+    // The last number is shared by every line beyond it.
+    if (line < 0 || line == INT16_MAX) return false;
+    if (i > 0 && lineOrder[i - 1]->LineIndex == line) return false;
+  }
   return true;
 }
 
@@ -38,16 +44,6 @@ void TOptTree::ToggleCheck(TOptNode* node) {
   CheckChanged();
   if (InvalidateChanged == 0) Invalidate(true);
   UpdateWindow();
-}
-
-bool TOptTree::NumberedApart(const std::vector<TOptNode*>& lineOrder) {
-  for (std::size_t i = 0; i < lineOrder.size(); ++i) {
-    const int16_t line = lineOrder[i]->LineIndex;
-    // The last number is shared by every line beyond it.
-    if (line < 0 || line == INT16_MAX) return false;
-    if (i > 0 && lineOrder[i - 1]->LineIndex == line) return false;
-  }
-  return true;
 }
 
 // Visits the marked nodes rather than every line. Their line numbers give

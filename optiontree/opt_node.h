@@ -76,10 +76,20 @@ class TOptNode {
 // Deletes the node with all its descendants, children before parents.
 void DeleteBranch(TOptNode* node);
 
+// Whether every ancestor is expanded, so that the node is one of the
+// visible lines.
+bool IsVisible(const TOptNode* node);
+
 inline int16_t TOptNode::Depth() const {
   int64_t depth = 0;  // wider than the result, which saturates
   for (const TOptNode* p = Parent; p != nullptr; p = p->Parent) ++depth;
   return ClampToInt16(depth);
+}
+
+inline bool IsVisible(const TOptNode* node) {
+  for (const TOptNode* p = node->Parent; p != nullptr; p = p->Parent)
+    if (p->Expanded == 0) return false;
+  return true;
 }
 
 inline TOptNode* NodeList::Next(const TOptNode* node) { return node->Next; }

@@ -151,9 +151,6 @@ class TOptTree : public TWindow {
   int LinesIn(int pixels) const;
 
   friend struct ClassicNodes;
-  // Whether every node is on a line of its own number, so that the numbers
-  // give the line order.
-  static bool NumberedApart(const std::vector<TOptNode*>& lineOrder);
 
   ClassicNodes Nodes{*this};
   OptionTree::CheckRules<ClassicNodes> Rules{Nodes};

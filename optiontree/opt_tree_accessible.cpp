@@ -85,9 +85,7 @@ AccessibleItem TOptTreeAccessible::Item(int index) {
 // then its line number is current; no walk over the lines, as a click asks.
 int TOptTreeAccessible::SelectedItem() {
   const TOptNode* selected = Tree.GetSelected();
-  if (selected == nullptr) return -1;
-  for (const TOptNode* up = selected->Parent; up != nullptr; up = up->Parent)
-    if (up->Expanded == 0) return -1;
+  if (selected == nullptr || !IsVisible(selected)) return -1;
   return selected->LineIndex < ItemCount() ? selected->LineIndex : -1;
 }
 

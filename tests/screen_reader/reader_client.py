@@ -168,8 +168,9 @@ def heard(what, wanted):
     expect(what, HEARD, wanted)
 
 
-def toggle(line):
-    line.queryAction().doAction(actions_of(line).index("toggle"))
+def act(line, name):
+    """Does the line's action of that name, as a reader's command does."""
+    line.queryAction().doAction(actions_of(line).index(name))
 
 
 def places(tree):
@@ -236,13 +237,13 @@ def option_tree(pid, app, frame):
     heard("the events of the selection moving",
           ["selected Gridwell Calc for Windows 0", "selected Quillon Compiler 1",
            "focused Gridwell Calc for Windows 0", "focused Quillon Compiler 1"])
-    toggle(tree.getChildAtIndex(3))
+    act(tree.getChildAtIndex(3), "toggle")
     after_clicks = read_tree(tree, 5)
     show("After a click at the left edge of 'Gridwell Calc for Windows' and of 'Quillon "
          "Compiler', and 'toggle' on 'Quillon Compiler':", after_clicks)
     expect("the lines after the clicks", after_clicks, AFTER_CLICKS)
 
-    toggle(tree.getChildAtIndex(0))
+    act(tree.getChildAtIndex(0), "toggle")
     after = read_tree(tree, 5)
     show("After toggling 'Software Products':", after)
     print(f"Description text: '{description.name}'")
@@ -277,8 +278,7 @@ def tree_view(pid, app, frame):
 
 def capacity_tree_view(pid, app, frame):
     dialog, tree = open_dialog(pid, app, frame, "10000 Items Tree View", "Test3 - Tree View")
-    group = tree.getChildAtIndex(0).queryAction()
-    group.doAction(actions_of(tree.getChildAtIndex(0)).index("expand"))
+    act(tree.getChildAtIndex(0), "expand")
     until("the first group's thousand lines", lambda: tree.childCount == 1010)
     showing = [tree.getChildAtIndex(i).getState().contains(pyatspi.STATE_SHOWING)
                for i in range(tree.childCount)]

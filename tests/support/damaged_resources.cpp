@@ -4,44 +4,54 @@
 #include "resources/resource_ids.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// Where the resource's data starts in the original's bytes.
-size_t OffsetOf(std::span<const uint8_t> original, const ResourceId& type, const ResourceId& name) {
-  const ResourceFile resources(original);
-  return static_cast<size_t>(resources.Find(type, name).value().data() - original.data());
-}
+// A copy of a resource file, read once, whose resources' bytes are changed
+// in place.
+class ResourceCopy {
+ public:
+  explicit ResourceCopy(std::span<const uint8_t> original)
+      : Original(original), Resources(original), Bytes(original.begin(), original.end()) {}
+
+  // The resource's bytes in the copy.
+  std::span<uint8_t> Data(const ResourceId& type, const ResourceId& name) {
+    const std::span<const uint8_t> data = Resources.Find(type, name).value();
+    return std::span(Bytes).subspan(static_cast<size_t>(data.data() - Original.data()),
+                                    data.size());
+  }
+
+  std::vector<uint8_t> Take() && { return std::move(Bytes); }
+
+ private:
+  std::span<const uint8_t> Original;
+  ResourceFile Resources;
+  std::vector<uint8_t> Bytes;
+};
 
 }  // namespace
 
 std::vector<uint8_t> WithMainFrameResourcesDamaged(std::span<const uint8_t> original) {
-  std::vector<uint8_t> bytes(original.begin(), original.end());
-  const ResourceFile resources(original);
-  auto offsetOf = [&](uint16_t type, uint16_t name) { return OffsetOf(original, type, name); };
-  bytes[offsetOf(RT_MENU, IDM_MAIN)] = 0xFF;  // an unknown template version
-  const size_t accelerators = offsetOf(RT_ACCELERATOR, IDA_MAIN);
-  const size_t entries = resources.Find(RT_ACCELERATOR, IDA_MAIN)->size() / 8;
-  bytes[accelerators + 8 * (entries - 1)] &= 0x7F;      // no entry is marked last
-  bytes[offsetOf(RT_GROUP_ICON, IDI_PROGRAM) + 2] = 0;  // not an icon directory
-  return bytes;
+  ResourceCopy copy(original);
+  copy.Data(RT_MENU, IDM_MAIN)[0] = 0xFF;  // an unknown template version
+  const std::span<uint8_t> accelerators = copy.Data(RT_ACCELERATOR, IDA_MAIN);
+  accelerators[8 * (accelerators.size() / 8 - 1)] &= 0x7F;  // no entry is marked last
+  copy.Data(RT_GROUP_ICON, IDI_PROGRAM)[2] = 0;             // not an icon directory
+  return std::move(copy).Take();
 }
 
 // The block's first string claims 65535 units, more than the block holds.
 std::vector<uint8_t> WithHintStringsDamaged(std::span<const uint8_t> original) {
-  std::vector<uint8_t> bytes(original.begin(), original.end());
-  const size_t block = OffsetOf(original, RT_STRING, static_cast<uint16_t>(CM_EXIT / 16 + 1));
-  bytes[block] = 0xFF;
-  bytes[block + 1] = 0xFF;
-  return bytes;
+  ResourceCopy copy(original);
+  const std::span<uint8_t> block = copy.Data(RT_STRING, static_cast<uint16_t>(CM_EXIT / 16 + 1));
+  block[0] = 0xFF;
+  block[1] = 0xFF;
+  return std::move(copy).Take();
 }
 
 std::vector<uint8_t> WithDialogTemplateZeroed(std::span<const uint8_t> original, const char* name) {
-  std::vector<uint8_t> bytes(original.begin(), original.end());
-  const ResourceFile resources(original);
-  const size_t size = resources.Find(RT_DIALOG, name)->size();
-  const auto start =
-      bytes.begin() + static_cast<std::ptrdiff_t>(OffsetOf(original, RT_DIALOG, name));
-  std::fill(start, start + static_cast<std::ptrdiff_t>(size), uint8_t{0});
-  return bytes;
+  ResourceCopy copy(original);
+  std::ranges::fill(copy.Data(RT_DIALOG, name), uint8_t{0});
+  return std::move(copy).Take();
 }

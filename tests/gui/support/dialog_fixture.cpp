@@ -131,6 +131,15 @@ void PressKey(HWND dialog, Qt::Key key) { QTest::keyClick(ClientWidget(Installed
 
 void CloseByTitleBar(HWND dialog) { WidgetOf(dialog)->close(); }
 
+std::vector<DialogEnding> CommonDialogEndings() {
+  return {
+      {"OK clicked", [](HWND d) { ClickOk(d); }, IDOK},
+      {"Enter", [](HWND d) { PressKey(d, Qt::Key_Return); }, IDOK},
+      {"Escape", [](HWND d) { PressKey(d, Qt::Key_Escape); }, IDCANCEL},
+      {"title bar's Close", [](HWND d) { CloseByTitleBar(d); }, IDCANCEL},
+  };
+}
+
 void SaveScreenshot(HWND dialog, const std::string& name) {
   const QByteArray folder = qgetenv("ZORVEX_TEST_OUTPUT");
   const QString directory = folder.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(folder);

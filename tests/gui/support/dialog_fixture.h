@@ -52,6 +52,16 @@ void PressKey(HWND dialog, Qt::Key key);
 // The title bar's Close.
 void CloseByTitleBar(HWND dialog);
 
+// A way of ending a modal dialog from its steps, and the code it ends with.
+struct DialogEnding {
+  const char* Name;
+  std::function<void(HWND)> Do;
+  int Code;
+};
+// The ways every dialog ends: OK clicked, Enter, Escape and the title bar's
+// Close; a test adds those of its own dialog.
+std::vector<DialogEnding> CommonDialogEndings();
+
 // Saves the whole dialog as name.png in the tests' output folder.
 void SaveScreenshot(HWND dialog, const std::string& name);
 

@@ -274,8 +274,7 @@ TEST(CheckRulesTest, ReportKeepsLineOrderBeyondTheLastLineNumber) {
   std::vector<TOptNode*> groups;
   std::string expected = "B";
   for (const char* name : {"A", "B"}) {
-    auto* group = new CountedNode(name, 0, 1);
-    group->InitChildren();
+    CountedNode* group = NewEmptyGroup<CountedNode>(name);
     for (int i = 0; i < Items; ++i)
       group->AddChild(Item((std::string(name) + std::to_string(i)).c_str()));
     group->Recompute();

@@ -157,24 +157,14 @@ TEST_F(ZorvexAboutDlgTest, EachTextComesFromItsOwnKey) {
 }
 
 TEST_F(ZorvexAboutDlgTest, OkEnterEscapeAndCloseEndIt) {
-  struct Ending {
-    const char* Name;
-    std::function<void(HWND)> Do;
-    int Code;
-  };
-  const std::vector<Ending> endings = {
-      {"OK clicked", [this](HWND d) { ClickOk(d); }, IDOK},
-      {"Space on OK",
-       [this](HWND d) {
-         Control(d, IDOK)->setFocus();
-         QTest::keyClick(Control(d, IDOK), Qt::Key_Space);
-       },
-       IDOK},
-      {"Enter", [this](HWND d) { PressKey(d, Qt::Key_Return); }, IDOK},
-      {"Escape", [this](HWND d) { PressKey(d, Qt::Key_Escape); }, IDCANCEL},
-      {"title bar's Close", [this](HWND d) { Widget(d)->close(); }, IDCANCEL},
-  };
-  for (const Ending& ending : endings) {
+  std::vector<DialogEnding> endings = CommonDialogEndings();
+  endings.push_back({"Space on OK",
+                     [this](HWND d) {
+                       Control(d, IDOK)->setFocus();
+                       QTest::keyClick(Control(d, IDOK), Qt::Key_Space);
+                     },
+                     IDOK});
+  for (const DialogEnding& ending : endings) {
     SCOPED_TRACE(ending.Name);
     zorvexAboutDlg about(nullptr, IDD_ABOUT);
     EXPECT_EQ(RunAbout(about, ending.Do), ending.Code);

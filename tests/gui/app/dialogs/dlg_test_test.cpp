@@ -178,18 +178,7 @@ class ObservedDlgTest1 : public TDlgTest1 {
 };
 
 TEST_F(DlgTestTest, EveryWayOfClosingDeletesEveryNodeBeforeTheWindowsGoAndTheTreeWithTheDialog) {
-  struct Closing {
-    const char* Name;
-    std::function<void(HWND)> Do;
-    int Code;
-  };
-  const std::vector<Closing> closings = {
-      {"OK", [](HWND d) { ClickOk(d); }, IDOK},
-      {"Enter", [](HWND d) { PressKey(d, Qt::Key_Return); }, IDOK},
-      {"Escape", [](HWND d) { PressKey(d, Qt::Key_Escape); }, IDCANCEL},
-      {"Close", [](HWND d) { CloseByTitleBar(d); }, IDCANCEL},
-  };
-  for (const Closing& closing : closings) {
+  for (const DialogEnding& closing : CommonDialogEndings()) {
     SCOPED_TRACE(closing.Name);
     auto dialog = std::make_unique<ObservedDlgTest1>(nullptr, "dlgtest", 0);
     std::vector<const void*> blocks = AllNodes(*dialog->OptTree);

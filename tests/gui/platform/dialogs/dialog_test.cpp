@@ -106,19 +106,9 @@ class ObservedDialog : public TDialog {
 };
 
 TEST_F(DialogTest, EachWayOfEndingGivesItsCodeAndCleansUpBeforeTheWindowsGo) {
-  struct Ending {
-    const char* Name;
-    std::function<void(HWND)> Do;
-    int Code;
-  };
-  const std::vector<Ending> endings = {
-      {"OK clicked", [](HWND d) { ClickOk(d); }, IDOK},
-      {"Enter", [](HWND d) { PressKey(d, Qt::Key_Return); }, IDOK},
-      {"keypad Enter", [](HWND d) { PressKey(d, Qt::Key_Enter); }, IDOK},
-      {"Escape", [](HWND d) { PressKey(d, Qt::Key_Escape); }, IDCANCEL},
-      {"title bar's Close", [](HWND d) { CloseByTitleBar(d); }, IDCANCEL},
-  };
-  for (const Ending& ending : endings) {
+  std::vector<DialogEnding> endings = CommonDialogEndings();
+  endings.push_back({"keypad Enter", [](HWND d) { PressKey(d, Qt::Key_Enter); }, IDOK});
+  for (const DialogEnding& ending : endings) {
     SCOPED_TRACE(ending.Name);
     ObservedDialog dialog(nullptr, "dlgtest");
     HWND window = nullptr;

@@ -88,7 +88,6 @@ TEST(VersionInfoTest, BufferTooSmallOrNotFilledIsRefused) {
   EXPECT_FALSE(VerQueryValue(buffer.data(), "\\", &value, &length));
 }
 
-// Each damage leaves the resource without a readable version tree.
 // A block may end in fewer padding bytes than the alignment, after its
 // value or its last child.
 TEST(VersionInfoTest, PaddingAfterAValueIsPassedOver) {
@@ -102,6 +101,7 @@ TEST(VersionInfoTest, PaddingAfterAValueIsPassedOver) {
   EXPECT_EQ(QueryText(buffer, "\\StringFileInfo\\040904E4\\ProductName"), "zorvex");
 }
 
+// Each damage leaves the resource without a readable version tree.
 TEST(VersionInfoTest, DamagedTreesHaveNoVersionInfo) {
   const std::vector<uint8_t> intact = BuildVersionTree(ProgramVersionBlock());
   const size_t name = BlockOffset(intact, "ProductName");
