@@ -116,6 +116,8 @@ void Floor::ScrollToTop() {
   Thumb = ScrollBarPartRect(Bar, QStyle::SC_ScrollBarSlider);
 }
 
+void Floor::ForgetReportedChanges() { Tree->ForEachChanged(&TOptTree::NotifyChanged); }
+
 void Floor::ScrollPixelsOneLine() {
   Screen.Scroll(0, -Tree->LineHeight);
   PaintClipped(Screen.TakeInvalid(SystemColor(COLOR_WINDOW)));

@@ -48,6 +48,10 @@ class Floor {
   // Finds the node that a scroll by lines brings to the top.
   void ScrollBy(int lines);
   void ScrollToTop();
+  // The floor reports a click's changes itself, from the clicked node, so
+  // the tree's list of marked nodes is emptied here, outside the timing, as
+  // the control's own report empties it after every click.
+  void ForgetReportedChanges();
   // The kept pixels moved up by one line, the strip uncovered at the bottom
   // erased and painted with every line of the view clipped to it.
   void ScrollPixelsOneLine();

@@ -33,6 +33,7 @@ void ExpandAll(BenchView& view, DataShape data, bool expanded) {
 void ExpandAll(Floor& floor, DataShape data, bool expanded) {
   for (int g = 0; g < data.Groups(); ++g) floor.SetExpanded(g, expanded);
   floor.ScrollToTop();
+  floor.ForgetReportedChanges();
 }
 
 ClickTarget Closed(BenchView& view, DataShape) {
