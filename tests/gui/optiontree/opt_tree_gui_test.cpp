@@ -2,7 +2,6 @@
 // replaces its placeholder, selects, toggles and expands where it is
 // clicked, repaints only what changed, and scrolls by moving its pixels.
 
-#include <QDir>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "platform/geometry.h"
 #include "platform/qt/windows/scroll_bar_parts.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/test_output.h"
 #include "tests/support/node_lookup.h"
 
 namespace {
@@ -291,10 +291,8 @@ TEST_F(OptTreeGuiTest, AScreenshotShowsEveryKindOfLine) {
   EXPECT_EQ(ButtonPicture(shown, Button("Greyed off")), LeafPicture);
   EXPECT_LE(Line("Last & least").bottom, tree->GetClientRect().bottom) << "every line in view";
 
-  const QByteArray folder = qgetenv("ZORVEX_TEST_OUTPUT");
-  const QString directory = folder.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(folder);
-  ASSERT_TRUE(QDir().mkpath(directory));
-  const std::string path = QDir(directory).filePath("option_tree_every_line.png").toStdString();
+  const std::string path = TestOutputPath("option_tree_every_line.png").toStdString();
+  ASSERT_FALSE(path.empty());
   EXPECT_TRUE(System.SaveScreenshot(dialog.HWindow, path)) << path;
 }
 

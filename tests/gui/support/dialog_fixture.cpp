@@ -1,8 +1,8 @@
 #include "tests/gui/support/dialog_fixture.h"
+
 #include "platform/geometry.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontMetrics>
 #include <QTest>
 #include <cstring>
@@ -10,6 +10,7 @@
 #include "platform/qt/painting/qt_font.h"
 #include "platform/qt/painting/screen_metrics.h"
 #include "platform/qt/windows/qt_window_internals.h"
+#include "tests/gui/support/test_output.h"
 
 namespace {
 
@@ -141,10 +142,7 @@ std::vector<DialogEnding> CommonDialogEndings() {
 }
 
 void SaveScreenshot(HWND dialog, const std::string& name) {
-  const QByteArray folder = qgetenv("ZORVEX_TEST_OUTPUT");
-  const QString directory = folder.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(folder);
-  ASSERT_TRUE(QDir().mkpath(directory));
-  const std::string path =
-      QDir(directory).filePath(QString::fromStdString(name + ".png")).toStdString();
+  const std::string path = TestOutputPath(QString::fromStdString(name + ".png")).toStdString();
+  ASSERT_FALSE(path.empty());
   EXPECT_TRUE(Installed().SaveScreenshot(dialog, path)) << path;
 }

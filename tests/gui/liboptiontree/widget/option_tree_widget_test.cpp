@@ -8,7 +8,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/gui/support/test_output.h"
 #include "tests/support/case_name.h"
 
 using OptionTree::NodeKind;
@@ -297,10 +297,9 @@ QImage Picture(OptionTreeWidget& widget, qreal ratio) {
 }
 
 void Save(const QImage& image, const char* name) {
-  const QByteArray folder = qgetenv("ZORVEX_TEST_OUTPUT");
-  const QString directory = folder.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(folder);
-  ASSERT_TRUE(QDir().mkpath(directory));
-  EXPECT_TRUE(image.save(QDir(directory).filePath(name))) << name;
+  const QString path = TestOutputPath(name);
+  ASSERT_FALSE(path.isEmpty());
+  EXPECT_TRUE(image.save(path)) << name;
 }
 
 // The mean lightness inside a box, in device pixels, of the inner half.
