@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QRegion>
-#include <QStyleOptionSlider>
 
 #include "app/data_sets/data_sets.h"
 #include "optiontree/opt_tree.h"
@@ -26,20 +25,6 @@ void NotifyChangedBranch(TOptTree& tree, TOptNode* node) {
   if (node->Expanded == 0) return;
   for (TOptNode* child = node->Children.First(); child != nullptr; child = child->Next)
     NotifyChangedBranch(tree, child);
-}
-
-QStyleOptionSlider SliderOption(const QScrollBar& bar) {
-  QStyleOptionSlider option;
-  option.initFrom(&bar);
-  option.orientation = bar.orientation();
-  option.minimum = bar.minimum();
-  option.maximum = bar.maximum();
-  option.sliderPosition = bar.sliderPosition();
-  option.sliderValue = bar.value();
-  option.pageStep = bar.pageStep();
-  option.singleStep = bar.singleStep();
-  option.subControls = QStyle::SC_All;
-  return option;
 }
 
 }  // namespace
@@ -129,7 +114,7 @@ void Floor::MoveThumb() {
   if (thumb == Thumb) return;
   QPainter painter(&BarPixels);
   painter.setClipRegion(QRegion(Thumb) | thumb);
-  PaintScrollBarFace(painter, SliderOption(Bar), Bar);
+  PaintScrollBarFace(painter, ScrollBarOption(Bar), Bar);
   Thumb = thumb;
 }
 

@@ -1,8 +1,6 @@
 #include "platform/qt/windows/scroll_bar_parts.h"
 
-#include <QStyleOptionSlider>
-
-QRect ScrollBarPartRect(const QScrollBar& bar, QStyle::SubControl part) {
+QStyleOptionSlider ScrollBarOption(const QScrollBar& bar) {
   QStyleOptionSlider option;
   option.initFrom(&bar);
   option.subControls = QStyle::SC_All;
@@ -14,5 +12,10 @@ QRect ScrollBarPartRect(const QScrollBar& bar, QStyle::SubControl part) {
   option.sliderValue = bar.value();
   option.singleStep = bar.singleStep();
   option.pageStep = bar.pageStep();
+  return option;
+}
+
+QRect ScrollBarPartRect(const QScrollBar& bar, QStyle::SubControl part) {
+  const QStyleOptionSlider option = ScrollBarOption(bar);
   return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
 }
