@@ -50,13 +50,22 @@ class RunCollector {
 
 }  // namespace
 
+// The first large action of a tree grows the notes many times over: left
+// unwritten, the new ones cost no pass of their own before the rules write
+// them, and only the notes so far are copied.
 void TreeNodes::growNotes() {
-  touched.resize(std::max<std::size_t>(64, 2 * touched.size()));
-  noteCapacity = static_cast<std::uint32_t>(std::min<std::size_t>(touched.size(), NoTouch));
+  const std::uint32_t capacity = noteCapacity == 0
+                                     ? 64
+                                     : static_cast<std::uint32_t>(std::min<std::uint64_t>(
+                                           2 * std::uint64_t{noteCapacity}, NoTouch));
+  auto grown = std::make_unique_for_overwrite<Touch[]>(capacity);
+  std::copy_n(touched.get(), noteCount, grown.get());
+  touched = std::move(grown);
+  noteCapacity = capacity;
 }
 
 void TreeNodes::chainSegments() {
-  const Touch* notes = touched.data();
+  const Touch* notes = touched.get();
   std::uint32_t slot = 0;
   while (slot != noteCount) {
     Node* parent = notes[slot].parent;
@@ -92,7 +101,7 @@ ChangeReport TreeNodes::finish() {
     const std::size_t groupRuns = runs.size();
     RunCollector collector(runs, parent);
     for (std::uint32_t s = group.first; s != NoTouch; s = segments[s].next) {
-      const Touch* touch = touched.data() + segments[s].first;
+      const Touch* touch = touched.get() + segments[s].first;
       for (const Touch* end = touch + segments[s].count; touch != end; ++touch) {
         if (touch->before == touch->after) continue;
         collector.add(touch->row, static_cast<std::size_t>(out - firstOut));

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -115,9 +116,10 @@ struct TreeNodes {
   void chainSegments();
 
   Node* reportOrigin = nullptr;
-  std::vector<Touch> touched;  // the first noteCount are this action's
+  // The first noteCount are this action's; beyond them, not yet written.
+  std::unique_ptr<Touch[]> touched;
   std::uint32_t noteCount = 0;
-  std::uint32_t noteCapacity = 0;  // touched.size(), kept apart to spare a division
+  std::uint32_t noteCapacity = 0;
   std::vector<Segment> segments;
   std::vector<Group> groups;  // in the order they were made
 };
