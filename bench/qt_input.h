@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QScrollBar>
+#include <string>
 
 #include "bench/bench_view.h"
 
@@ -11,8 +12,10 @@
 // nothing: a paint may post a further paint, a delayed layout a paint.
 void Settle();
 // Paints that Qt still delivers while it runs its event loop for a while
-// longer: after Settle, none should be left.
-int LatePaints();
+// longer: after Settle, none should be left. Empty when none came;
+// otherwise how many, and every event of that while, each with the object
+// it went to and the side of that object's window.
+std::string LatePaints();
 // A left click at a point of the widget, settled before it returns.
 void ClickAt(QWidget* widget, QPoint at);
 // The middle of the part of a vertical scroll bar that a click there moves by.

@@ -3,10 +3,12 @@
 #include "bench/qt_input.h"
 #include "platform/qt/windows/qt_window_widgets.h"
 
-std::unique_ptr<TDialog> ShowTestDialog(const QtWindowSystem& system) {
+std::unique_ptr<TDialog> ShowTestDialog(const QtWindowSystem& system, const char* side) {
   auto dialog = std::make_unique<TDialog>(nullptr, "dlgtest");
   dialog->Create();
-  ShowTopLevel(WindowWidget(system, dialog->HWindow));
+  QWidget* window = WindowWidget(system, dialog->HWindow);
+  window->setObjectName(QString::fromLatin1(side));
+  ShowTopLevel(window);
   return dialog;
 }
 
