@@ -1,6 +1,9 @@
 #include "bench/qt_input.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMetaEnum>
 #include <QStyle>
 #include <QTest>
@@ -99,9 +102,21 @@ QPoint ScrollBarPartCentre(const QScrollBar* bar, ScrollPart part) {
   return ScrollBarPartRect(*bar, control).center();
 }
 
+void ParkPointer() {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  QCursor::setPos(screen.bottomRight());
+  Settle();
+}
+
 void ShowTopLevel(QWidget* widget) {
   widget->show();
   if (!QTest::qWaitForWindowExposed(widget)) throw std::runtime_error("the window did not show");
+  if (widget->frameGeometry().contains(QCursor::pos()))
+    throw std::runtime_error("a window came up under the parked pointer");
+  for (const QWidget* other : QApplication::topLevelWidgets())
+    if (other != widget && other->isVisible() &&
+        other->frameGeometry().intersects(widget->frameGeometry()))
+      throw std::runtime_error("a window came up over another one");
 }
 
 void ActivateWindowOf(QWidget* widget) {
