@@ -27,6 +27,7 @@ class WindowScrollBar : public QScrollBar {
   void Wheel(const QWheelEvent& event);
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;

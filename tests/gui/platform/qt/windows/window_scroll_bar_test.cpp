@@ -178,4 +178,9 @@ TEST_F(WindowScrollBarTest, AClickPaintsTheBarOnceAfterwards) {
   EXPECT_EQ(paints.Count, 1);
 }
 
+// The face covers the bar, so Qt paints nothing beneath it.
+TEST_F(WindowScrollBarTest, TheBarIsOpaque) {
+  EXPECT_TRUE(Bar(SB_VERT)->testAttribute(Qt::WA_OpaquePaintEvent)) << "after the style's polish";
+}
+
 }  // namespace
