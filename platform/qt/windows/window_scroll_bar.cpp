@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/qt/painting/scroll_bar_face.h"
+#include "platform/qt/painting/kept_scroll_bar_face.h"
 
 namespace {
 
@@ -169,5 +169,5 @@ void WindowScrollBar::paintEvent(QPaintEvent*) {
   initStyleOption(&option);
   option.activeSubControls = HeldPart;
   if (HeldPart != QStyle::SC_None && HeldPartUnderPointer) option.state |= QStyle::State_Sunken;
-  PaintScrollBarFace(painter, option, *this);
+  painter.drawImage(option.rect.topLeft(), Face.For(option, *this));
 }

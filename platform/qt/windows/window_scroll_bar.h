@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <functional>
 
+#include "platform/qt/painting/kept_scroll_bar_face.h"
 #include "platform/win_types.h"
 
 class WindowScrollBar : public QScrollBar {
@@ -53,4 +54,5 @@ class WindowScrollBar : public QScrollBar {
   int WheelRemainder = 0;
   QStyle::SubControl HeldPart = QStyle::SC_None;  // the part the mouse pressed
   bool HeldPartUnderPointer = false;
+  KeptScrollBarFace Face;
 };
