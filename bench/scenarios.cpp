@@ -200,8 +200,12 @@ void RunTimed(benchmark::State& state, BenchView& view, const Scenario& scenario
     // Nor one that left work for later, outside the measured time.
     if (watchLatePaints) {
       const std::string late = LatePaints();
-      if (!late.empty())
-        throw std::runtime_error(name + ": a paint was still pending after the operation: " + late);
+      if (!late.empty()) {
+        std::string message = name;
+        message += ": a paint was still pending after the operation: ";
+        message += late;
+        throw std::runtime_error(message);
+      }
     }
     watchLatePaints = false;
     SetTime(state, start, end);
