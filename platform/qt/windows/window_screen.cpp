@@ -21,6 +21,9 @@ QImage BlankRows(QSize size) {
   return image;
 }
 
+// Also the row where the client area's rows start in the middle.
+int ClientHeightOf(const QImage& rows) { return rows.height() / RowsPerClientRow; }
+
 // Whole rows are one block of memory.
 void MoveRows(QImage& image, int fromY, int toY, int rows) {
   const qsizetype lineBytes = image.bytesPerLine();
@@ -94,16 +97,15 @@ QRect ChangedWithin(const QImage& now, const QImage& before, const QRect& area) 
 }  // namespace
 
 WindowScreen::WindowScreen(QSize size) : Rows(BlankRows(size)) {
-  Place(Rows.height() / RowsPerClientRow);
+  Place(ClientHeightOf(Rows));
   Invalidate(Bounds(), true);
 }
 
 void WindowScreen::Place(int origin) {
   Origin = origin;
-  Image = Rows.isNull()
-              ? QImage()
-              : QImage(Rows.scanLine(origin), Rows.width(), Rows.height() / RowsPerClientRow,
-                       Rows.bytesPerLine(), Rows.format());
+  Image = Rows.isNull() ? QImage()
+                        : QImage(Rows.scanLine(origin), Rows.width(), ClientHeightOf(Rows),
+                                 Rows.bytesPerLine(), Rows.format());
 }
 
 void WindowScreen::Resize(QSize size) {
@@ -111,7 +113,7 @@ void WindowScreen::Resize(QSize size) {
   const QImage previousRows = Rows;  // what the previous image shows
   const QImage previous = Image;
   Rows = BlankRows(size);
-  Place(Rows.height() / RowsPerClientRow);
+  Place(ClientHeightOf(Rows));
   Earlier = QImage();
   BeforeInRows = false;
   CopyPixels(previous, Image, 0, 0);
@@ -146,8 +148,9 @@ bool WindowScreen::MoveWindow(int dy) {
   if (std::abs(dy) >= height) return false;
   const int origin = Origin - dy;
   if (origin < 0 || origin + height > Rows.height()) {
-    MoveRows(Rows, Origin + std::max(0, -dy), height + std::max(0, dy), height - std::abs(dy));
-    Place(height);
+    const int middle = ClientHeightOf(Rows);
+    MoveRows(Rows, Origin + std::max(0, -dy), middle + std::max(0, dy), height - std::abs(dy));
+    Place(middle);
   } else {
     Place(origin);
   }
