@@ -2,7 +2,8 @@
 // 100,000 and 1,000,000 nodes, in one run: every operation in rounds on
 // fresh windows, then a table of medians with the ratio peer / ours, the
 // scaling of our side from the smallest to the largest size, and the heap
-// each side holds.
+// each side holds; beside the open, the same open of a bare scroll area,
+// the floor that any view in the window pays.
 //   option_tree_widget_bench [--rounds=N] [--sizes=10000,100000,...] [Google Benchmark flags]
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -78,6 +80,7 @@ class WidgetTable final : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     printTimes();
+    printFloor();
     printScaling();
     printMemory();
   }
@@ -100,6 +103,24 @@ class WidgetTable final : public benchmark::ConsoleReporter {
         std::printf("| %s | %zu | %.3f | %.3f | %.1f |\n", NameOf(operation), nodes, ours, peer,
                     ours > 0 ? peer / ours : 0);
       }
+  }
+
+  // The open beside the bare scroll area's: what each view adds to what
+  // any view in this window pays.
+  void printFloor() const {
+    std::printf(
+        "\n| operation | nodes | %s ms | %s ms | %s ms | ours above it | peer above it | "
+        "peer / it |\n|---|---:|---:|---:|---:|---:|---:|---:|\n",
+        FloorSide::Name, OptionTreeSide::Name, PeerSide::Name);
+    const std::string open = NameOf(WidgetOperation::Open);
+    for (const std::size_t size : plan.sizes) {
+      const std::size_t nodes = NodesOf(GroupsFor(size));
+      const double floor = median(Key(open, nodes, FloorSide::Name));
+      const double ours = median(Key(open, nodes, OptionTreeSide::Name));
+      const double peer = median(Key(open, nodes, PeerSide::Name));
+      std::printf("| %s | %zu | %.3f | %.3f | %.3f | %.3f | %.3f | %.1f |\n", open.c_str(), nodes,
+                  floor, ours, peer, ours - floor, peer - floor, floor > 0 ? peer / floor : 0);
+    }
   }
 
   // Ours at each size against ours at the smallest, beside the growth of
@@ -146,17 +167,21 @@ class WidgetTable final : public benchmark::ConsoleReporter {
   std::map<std::string, std::vector<double>> samples;
 };
 
-template <class Side>
-void RegisterSide(const Plan& plan, WidgetOperation operation, int groups) {
-  benchmark::RegisterBenchmark(Key(NameOf(operation), NodesOf(groups), Side::Name).c_str(),
-                               [operation, groups](benchmark::State& state) {
-                                 for (auto _ : state)
-                                   state.SetIterationTime(SecondsOf<Side>(operation, groups));
+void RegisterTimed(const Plan& plan, const std::string& name, std::function<double()> seconds) {
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [seconds = std::move(seconds)](benchmark::State& state) {
+                                 for (auto _ : state) state.SetIterationTime(seconds());
                                })
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1)
       ->Repetitions(plan.rounds);
+}
+
+template <class Side>
+void RegisterSide(const Plan& plan, WidgetOperation operation, int groups) {
+  RegisterTimed(plan, Key(NameOf(operation), NodesOf(groups), Side::Name),
+                [operation, groups] { return SecondsOf<Side>(operation, groups); });
 }
 
 template <class Side>
@@ -179,12 +204,15 @@ int main(int argc, char** argv) {
   // kind; neither side is charged for that.
   SecondsOf<OptionTreeSide>(WidgetOperation::Open, 1);
   SecondsOf<PeerSide>(WidgetOperation::Open, 1);
+  SecondsToOpenFloor(1);
   for (const std::size_t size : plan.sizes) {
     const int groups = GroupsFor(size);
     for (const WidgetOperation operation : AllWidgetOperations) {
       RegisterSide<OptionTreeSide>(plan, operation, groups);
       RegisterSide<PeerSide>(plan, operation, groups);
     }
+    RegisterTimed(plan, Key(NameOf(WidgetOperation::Open), NodesOf(groups), FloorSide::Name),
+                  [groups] { return SecondsToOpenFloor(groups); });
     RegisterMemory<OptionTreeSide>(groups);
     RegisterMemory<PeerSide>(groups);
   }

@@ -117,6 +117,8 @@ double SecondsOf(WidgetOperation operation, int groups) {
   return TimeToggleLeaf<Side>(groups);
 }
 
+double SecondsToOpenFloor(int groups) { return TimeOpen<FloorSide>(groups); }
+
 template <class Side>
 std::size_t BytesHeld(int groups) {
   const std::size_t before = HeapInUse();

@@ -15,6 +15,10 @@ const char* NameOf(WidgetOperation operation);
 template <class Side>
 double SecondsOf(WidgetOperation operation, int groups);
 
+// The same open step on the bare scroll area that only a view's frame,
+// background and scroll bar cost.
+double SecondsToOpenFloor(int groups);
+
 // The heap that a built, opened and painted view with its model holds.
 template <class Side>
 std::size_t BytesHeld(int groups);

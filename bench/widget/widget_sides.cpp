@@ -1,6 +1,9 @@
 #include "widget_sides.h"
 
 #include <QCoreApplication>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "bench_trees.h"
 
@@ -59,4 +62,25 @@ void PeerSide::check(const QModelIndex& index) {
 void PeerSide::toggle(const QModelIndex& index) {
   QStandardItem* item = model.itemFromIndex(index);
   SetPeerCheckState(model, item, item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+BareScrollArea::BareScrollArea() {
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  viewport()->setBackgroundRole(QPalette::Base);
+  viewport()->setAutoFillBackground(true);
+}
+
+void BareScrollArea::paintEvent(QPaintEvent*) { QPainter painter(viewport()); }
+
+FloorSide::FloorSide() { ShowAndSettle(view); }
+
+void FloorSide::build(int groups) { BuildOptionTree(model, groups); }
+
+void FloorSide::open() {
+  // Rows of the font's height and a margin, as the widget's.
+  const int page = std::max(1, view.viewport()->height() / (view.fontMetrics().height() + 4));
+  const auto rows = static_cast<int>(model.tree().visibleRowCount());
+  view.verticalScrollBar()->setRange(0, std::max(0, rows - page));
+  view.verticalScrollBar()->setPageStep(page);
+  view.viewport()->update();
 }

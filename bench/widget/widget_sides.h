@@ -1,7 +1,8 @@
 #pragma once
 // The two views measured side by side, each a top-level window of the same
 // size on its own model: OptionTreeWidget over OptionTreeModel, and
-// QTreeView (uniform row heights, no header) over QStandardItemModel.
+// QTreeView (uniform row heights, no header) over QStandardItemModel; and
+// the floor of an open that both pay.
 
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -35,6 +36,28 @@ struct PeerSide {
 
   QStandardItemModel model;
   QTreeView view;
+};
+
+// The least an open costs in this window whatever the view: a bare scroll
+// area with the same frame, background and scroll bar, ranged over as many
+// rows as the tree shows, whose paint draws no row. It builds our tree
+// too, unread, so that its open starts from the same state of the caches.
+class BareScrollArea final : public QAbstractScrollArea {
+ public:
+  BareScrollArea();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+struct FloorSide {
+  static constexpr const char* Name = "bare scroll area";
+  FloorSide();
+  void build(int groups);
+  void open();  // the scroll range set for the tree's rows
+
+  OptionTreeModel model;
+  BareScrollArea view;
 };
 
 // Shows the view at the benchmark's size and lets every pending event pass.

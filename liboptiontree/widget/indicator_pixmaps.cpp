@@ -28,11 +28,11 @@ double Luminance(const QColor& colour) {
          0.0722 * Linear(colour.blue());
 }
 
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+double Contrast(double luminanceA, double luminanceB) {
+  return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
 }
+
+double Contrast(const QColor& a, const QColor& b) { return Contrast(Luminance(a), Luminance(b)); }
 
 QColor Mix(const QColor& a, const QColor& b) {
   return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
@@ -185,11 +185,18 @@ bool IndicatorPixmaps::needsOutline(const QWidget& widget, const QRect& box, qre
     PaintByStyle(painter, widget, QRect(QPoint(0, 0), box.size()), {kind, CheckState::Unchecked});
   }
   const QColor base = widget.palette().color(QPalette::Base);
+  const double baseLuminance = Luminance(base);
   double strongest = 1.0;
+  // A style's indicator has few colours, mostly in runs: each run is
+  // weighed once, which keeps the first paint of a new widget short.
+  QRgb weighed = qPremultiply(base.rgba());
   for (int y = 0; y < image.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      strongest = std::max(strongest, Contrast(Over(line[x], base), base));
+    for (int x = 0; x < image.width(); ++x) {
+      if (line[x] == weighed || qAlpha(line[x]) == 0) continue;
+      weighed = line[x];
+      strongest = std::max(strongest, Contrast(Luminance(Over(line[x], base)), baseLuminance));
+    }
   }
   known = strongest < LeastContrast ? 1 : 0;
   return known != 0;
