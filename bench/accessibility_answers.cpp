@@ -19,7 +19,8 @@ constexpr int TreeId = 7;
 // 10,010 lines.
 class ExpandedCapacityDialog {
  public:
-  explicit ExpandedCapacityDialog(QtWindowSystem& system) : Dialog(ShowTestDialog(system)) {
+  explicit ExpandedCapacityDialog(QtWindowSystem& system)
+      : Dialog(ShowTestDialog(system, "accessibility")) {
     Tree = new TMyOptTree(Dialog.get(), 1, 0);
     BuildNumberedGroups(*Tree, BoxStyle::WithBoxes);
     for (TOptNode* group = Tree->Roots.First(); group != nullptr; group = group->Next)

@@ -17,6 +17,7 @@
 #include "bench/control_view.h"
 #include "bench/floor.h"
 #include "bench/peer_view.h"
+#include "bench/qt_input.h"
 #include "bench/ratio_table.h"
 #include "bench/scenarios.h"
 #include "platform/application/application.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   QApplication app(count, options.Rest.data());
   // The style of the program and its tests, on both sides.
   QApplication::setStyle("Fusion");
+  ParkPointer();
   QtWindowSystem system;
   const WindowSystemScope scope(system);
   SetStartupInfo({.CmdShow = SW_SHOWNORMAL, .Resources = EmbeddedResources()});

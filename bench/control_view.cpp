@@ -36,7 +36,9 @@ class ControlView::CountingTree final : public TMyOptTree {
 };
 
 ControlView::ControlView(QtWindowSystem& system)
-    : System(system), Dialog(ShowTestDialog(system)), Place(PlaceholderPlace(system, *Dialog)) {
+    : System(system),
+      Dialog(ShowTestDialog(system, "control")),
+      Place(PlaceholderPlace(system, *Dialog)) {
   system.DestroyWindow(Dialog->GetDlgItem(PlaceholderId));
   PlaceHiddenPlaceholder();
   // As on the peer: what only the first opening of all does stays out of the measured ones.

@@ -114,7 +114,7 @@ class PeerView::PressSelects final : public QObject {
 
 PeerView::PeerView(QtWindowSystem& system)
     : System(system),
-      Dialog(ShowTestDialog(system)),
+      Dialog(ShowTestDialog(system, "peer")),
       Counter(std::make_unique<PaintCounter>()),
       Presses(std::make_unique<PressSelects>(*this)),
       PlainBars(QStyleFactory::create(QStringLiteral("Windows"))),

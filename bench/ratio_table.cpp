@@ -93,6 +93,16 @@ const RatioTable::Summary* RatioTable::Find(const std::string& id, int items,
   return found == Summaries.end() ? nullptr : &found->second;
 }
 
+double RatioTable::PairedRatio(const std::string& id, int items) const {
+  const auto control = Samples.find(Key(id, items, "control"));
+  const auto peer = Samples.find(Key(id, items, "peer"));
+  if (control == Samples.end() || peer == Samples.end()) return 0;
+  std::vector<double> ratios;
+  for (size_t round = 0; round < std::min(control->second.size(), peer->second.size()); ++round)
+    if (control->second[round] > 0) ratios.push_back(peer->second[round] / control->second[round]);
+  return ratios.empty() ? 0 : Median(ratios);
+}
+
 void RatioTable::Finalize() {
   ConsoleReporter::Finalize();
   for (const auto& [key, values] : Samples) {
@@ -110,7 +120,7 @@ void RatioTable::Finalize() {
 void RatioTable::PrintTable() const {
   std::printf(
       "\nMedians of %d interleaved rounds on %s, Qt platform %s; load average %s at the start, "
-      "%s at the end\n\n",
+      "%s at the end; peer / control is the median of the rounds' own ratios\n\n",
       Plan.Rounds, MachineDescription().c_str(), qPrintable(QGuiApplication::platformName()),
       LoadAtStart.c_str(), LoadAverage().c_str());
   std::printf(
@@ -124,7 +134,7 @@ void RatioTable::PrintTable() const {
     std::printf("| %s | %s %s | %s %s | %.1f |", row.Title.c_str(),
                 Cell(control->Median, row.Heap).c_str(), Percent(control->Spread).c_str(),
                 Cell(peer->Median, row.Heap).c_str(), Percent(peer->Spread).c_str(),
-                peer->Median / control->Median);
+                PairedRatio(row.Id, TableSize));
     if (floor != nullptr)
       std::printf(" %s %s | %.2f |\n", Cell(floor->Median, false).c_str(),
                   Percent(floor->Spread).c_str(), control->Median / floor->Median);

@@ -177,7 +177,9 @@ void SetTime(benchmark::State& state, Clock::time_point start, Clock::time_point
   state.SetIterationTime(std::chrono::duration<double>(end - start).count());
 }
 
-void RunTimed(benchmark::State& state, BenchView& view, const Scenario& scenario, DataShape data) {
+// Name is the run's "<id>/<items>/<side>/<round>", for the messages.
+void RunTimed(benchmark::State& state, BenchView& view, const Scenario& scenario, DataShape data,
+              const std::string& name) {
   if (!scenario.Reopens) Reopen(view, data);
   bool watchLatePaints = true;
   for (auto _ : state) {
@@ -193,11 +195,18 @@ void RunTimed(benchmark::State& state, BenchView& view, const Scenario& scenario
     const bool worked = !target.State || target.State() != before;
     // A run that measured nothing it claims to measure must not give a number.
     if (!worked || view.TakePaintCount() == 0)
-      throw std::runtime_error(scenario.Id + ": " +
+      throw std::runtime_error(name + ": " +
                                (worked ? "nothing was painted" : "the operation had no effect"));
     // Nor one that left work for later, outside the measured time.
-    if (watchLatePaints && LatePaints() != 0)
-      throw std::runtime_error(scenario.Id + ": a paint was still pending after the operation");
+    if (watchLatePaints) {
+      const std::string late = LatePaints();
+      if (!late.empty()) {
+        std::string message = name;
+        message += ": a paint was still pending after the operation: ";
+        message += late;
+        throw std::runtime_error(message);
+      }
+    }
     watchLatePaints = false;
     SetTime(state, start, end);
   }
@@ -251,11 +260,12 @@ void RegisterScenarios(BenchView& control, BenchView& peer, Floor& floor, const 
     for (const int items : plan.Sizes) {
       const DataShape data{scenario.Set, items};
       for (int round = 0; round < plan.Rounds; ++round) {
-        for (const auto& [side, view] : sides)
-          Timed(Name(scenario.Id, items, side, round),
-                [view = view, scenario, data](benchmark::State& state) {
-                  RunTimed(state, *view, scenario, data);
-                });
+        for (const auto& [side, view] : sides) {
+          const std::string name = Name(scenario.Id, items, side, round);
+          Timed(name, [view = view, scenario, data, name](benchmark::State& state) {
+            RunTimed(state, *view, scenario, data, name);
+          });
+        }
         Timed(Name(scenario.Id, items, "floor", round),
               [&floor, scenario, data](benchmark::State& state) {
                 RunFloor(state, floor, scenario, data);

@@ -10,6 +10,8 @@
 
 constexpr int PlaceholderId = 101;
 
-std::unique_ptr<TDialog> ShowTestDialog(const QtWindowSystem& system);
+// Side names the dialog's window (its object name), so that a late paint
+// can be told to the side it belongs to.
+std::unique_ptr<TDialog> ShowTestDialog(const QtWindowSystem& system, const char* side);
 // The placeholder's place in the dialog's client area, outer size included.
 QRect PlaceholderPlace(const QtWindowSystem& system, const TDialog& dialog);

@@ -32,7 +32,7 @@ $x_server && deps+=(xvfb openbox x11-utils python3-xlib)
 [ -n "$cpus" ] && deps+=(util-linux)
 tools/install-deps.sh "${deps[@]}"
 cmake --preset bench >/dev/null
-cmake --build --preset bench -- -j"$(nproc)"
+cmake --build --preset bench -- -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 pin=()
 [ -n "$cpus" ] && pin=(taskset -c "$cpus")

@@ -4,6 +4,8 @@ ratios (peer / model, above 1 the model is faster or leaner) and the data
 of the scaling chart.
 
     bench/model/report.py RESULTS.json CHART_DATA
+
+Run with --benchmark_repetitions, the medians of the repetitions are used.
 """
 import json
 import sys
@@ -24,6 +26,9 @@ def main(results_path, chart_path):
     times = defaultdict(dict)  # (side, operation) -> size -> microseconds
     heap = defaultdict(dict)  # side -> size -> bytes per node
     for run in results:
+        # With repetitions, only the medians count.
+        if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
+            continue
         side, operation, size = run["run_name"].split("/")[:3]
         size = int(size)
         times[(side, operation)][size] = run["real_time"]

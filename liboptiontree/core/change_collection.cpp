@@ -1,9 +1,10 @@
 // Putting one action's report together: the nodes whose state differs from
 // their first one, grouped by parent in row order, and the runs of adjacent
-// rows. One walk along each parent's chain of notes does it; the cost
+// rows. One walk along each parent's chain of segments does it; the cost
 // follows the changes, not the tree.
 
 #include <algorithm>
+#include <utility>
 
 #include "tree_nodes.h"
 
@@ -11,50 +12,121 @@ namespace OptionTree {
 
 namespace {
 
-// Adds the change at index change, in row row, to the runs of its group,
-// which begin at runs[groupRuns].
-inline void AddToRuns(std::vector<RowRun>& runs, std::size_t groupRuns, NodeRecord* parent,
-                      std::size_t row, std::size_t change) {
-  if (runs.size() == groupRuns || row != runs.back().lastRow + 1)
-    runs.push_back({parent, row, row, change});
-  else
-    runs.back().lastRow = row;
-}
+// Gathers the changes of one group, in the order given, into runs of
+// adjacent rows, keeping the open run in locals until it ends.
+class RunCollector {
+ public:
+  RunCollector(std::vector<RowRun>& into, NodeRecord* runParent) : runs(into), parent(runParent) {}
+
+  void add(std::size_t row, std::size_t change) {
+    if (open && row == last + 1) {
+      last = row;
+      return;
+    }
+    if (open) {
+      if (row < last) inRowOrder = false;
+      runs.push_back({parent, first, last, firstChange});
+    }
+    open = true;
+    first = last = row;
+    firstChange = change;
+  }
+  // Whether every change came after the one before it in row order.
+  bool close() {
+    if (open) runs.push_back({parent, first, last, firstChange});
+    open = false;
+    return inRowOrder;
+  }
+
+ private:
+  std::vector<RowRun>& runs;
+  NodeRecord* parent;
+  bool open = false;
+  bool inRowOrder = true;
+  std::size_t first = 0;
+  std::size_t last = 0;
+  std::size_t firstChange = 0;
+};
 
 }  // namespace
+
+// The first large action of a tree grows the notes many times over: left
+// unwritten, the new ones cost no pass of their own before the rules write
+// them, and only the notes so far are copied.
+void TreeNodes::growNotes() {
+  const std::uint32_t capacity = noteCapacity == 0
+                                     ? 64
+                                     : static_cast<std::uint32_t>(std::min<std::uint64_t>(
+                                           2 * std::uint64_t{noteCapacity}, NoTouch));
+  auto grown = std::make_unique_for_overwrite<Touch[]>(capacity);
+  std::copy_n(touched.get(), noteCount, grown.get());
+  touched = std::move(grown);
+  noteCapacity = capacity;
+}
+
+void TreeNodes::chainSegments() {
+  const Touch* notes = touched.get();
+  std::uint32_t slot = 0;
+  while (slot != noteCount) {
+    Node* parent = notes[slot].parent;
+    std::uint32_t end = slot + 1;
+    while (end != noteCount && notes[end].parent == parent) ++end;
+    const auto segment = static_cast<std::uint32_t>(segments.size());
+    segments.push_back({slot, end - slot, NoTouch});
+    if (parent->reportGroup == 0) {
+      groups.push_back({parent, segment, segment});
+      parent->reportGroup = static_cast<std::uint32_t>(groups.size());
+    } else {
+      segments[std::exchange(groups[parent->reportGroup - 1].last, segment)].next = segment;
+    }
+    slot = end;
+  }
+}
 
 ChangeReport TreeNodes::finish() {
   ChangeReport report{reportOrigin, {}, {}};
   std::vector<StateChange>& changes = report.changes;
   std::vector<RowRun>& runs = report.runs;
-  changes.reserve(touched.size());
+  chainSegments();
+  // Written through a pointer of its own, so that the compiler need not
+  // read the vector's ends again after each entry.
+  changes.resize(noteCount);
+  StateChange* const firstOut = changes.data();
+  StateChange* out = firstOut;
+  // Each group with a change gives at least one run, most give one.
+  runs.reserve(groups.size());
   for (const Group& group : groups) {
     Node* parent = group.parent->up != nullptr ? group.parent : nullptr;
-    const std::size_t begin = changes.size();
+    StateChange* const groupOut = out;
     const std::size_t groupRuns = runs.size();
-    bool inRowOrder = true;
-    for (std::uint32_t i = group.first; i != NoTouch; i = touched[i].next) {
-      const Touch& touch = touched[i];
-      if (touch.before == touch.after) continue;
-      if (changes.size() > begin && touch.row < runs.back().lastRow) inRowOrder = false;
-      AddToRuns(runs, groupRuns, parent, touch.row, changes.size());
-      changes.push_back({touch.node, touch.before});
+    RunCollector collector(runs, parent);
+    for (std::uint32_t s = group.first; s != NoTouch; s = segments[s].next) {
+      const Touch* touch = touched.get() + segments[s].first;
+      for (const Touch* end = touch + segments[s].count; touch != end; ++touch) {
+        if (touch->before == touch->after) continue;
+        collector.add(touch->row, static_cast<std::size_t>(out - firstOut));
+        *out++ = {touch->node, touch->before};
+      }
     }
     // Rarely needed: a set reaches a parent's children in row order, but an
     // exclusive node clears later siblings before it is stored itself.
-    if (!inRowOrder) {
-      const auto first = changes.begin() + static_cast<std::ptrdiff_t>(begin);
-      std::sort(first, changes.end(), [](const StateChange& a, const StateChange& b) {
+    if (!collector.close()) {
+      std::sort(groupOut, out, [](const StateChange& a, const StateChange& b) {
         return NodeRecord::of(a.node)->position < NodeRecord::of(b.node)->position;
       });
       runs.resize(groupRuns);
-      for (std::size_t k = begin; k < changes.size(); ++k)
-        AddToRuns(runs, groupRuns, parent, NodeRecord::of(changes[k].node)->position, k);
+      RunCollector sorted(runs, parent);
+      for (StateChange* change = groupOut; change != out; ++change)
+        sorted.add(NodeRecord::of(change->node)->position,
+                   static_cast<std::size_t>(change - firstOut));
+      sorted.close();
     }
     group.parent->reportGroup = 0;
   }
+  changes.resize(static_cast<std::size_t>(out - firstOut));
   groups.clear();
-  touched.clear();
+  segments.clear();
+  noteCount = 0;
   return report;
 }
 

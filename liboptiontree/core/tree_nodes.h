@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -46,23 +47,17 @@ struct TreeNodes {
 
   void storeState(Node* node, int state) { store(node, static_cast<CheckState>(state)); }
 
-  // Notes the node's first state and its place the first time the action
-  // changes it, and its latest state each time, so that putting the report
-  // together reads these notes and never the nodes. The notes under one
-  // parent are chained in the order they were made, so a parent's changes
-  // are found without sorting or counting the others.
+  // Notes the node's first state, its parent and its place the first time
+  // the action changes it, and its latest state each time, so that putting
+  // the report together reads these notes and never the nodes. Nothing else
+  // happens per note while the rules run: the grouping by parent waits for
+  // finish.
   void store(Node* node, CheckState state) {
     Node* parent = node->up;
     if (!isNoted(node)) {
-      const auto slot = static_cast<std::uint32_t>(touched.size());
-      node->reportSlot = slot;
-      if (parent->reportGroup == 0) {
-        groups.push_back({parent, slot, slot});
-        parent->reportGroup = static_cast<std::uint32_t>(groups.size());
-      } else {
-        touched[std::exchange(groups[parent->reportGroup - 1].last, slot)].next = slot;
-      }
-      touched.push_back({node, node->position, NoTouch, node->checkState, state});
+      if (noteCount == noteCapacity) growNotes();
+      node->reportSlot = noteCount;
+      touched[noteCount++] = {node, parent, node->position, node->checkState, state};
     } else {
       touched[node->reportSlot].after = state;
     }
@@ -72,7 +67,7 @@ struct TreeNodes {
   }
 
   bool isNoted(const Node* node) const {
-    return node->reportSlot < touched.size() && touched[node->reportSlot].node == node;
+    return node->reportSlot < noteCount && touched[node->reportSlot].node == node;
   }
 
   static void count(Node* parent, CheckState state) {
@@ -92,20 +87,40 @@ struct TreeNodes {
   static constexpr std::uint32_t NoTouch = UINT32_MAX;
   struct Touch {
     Node* node;
+    Node* parent;
     std::uint32_t row;
-    std::uint32_t next;  // the next note under the same parent, or NoTouch
     CheckState before;
     CheckState after;
   };
-  // The changed children of one parent: the ends of its chain of notes.
+  // Notes touched[first] to touched[first + count - 1], made one after the
+  // other under one parent (the leaves of a branch being set); next is the
+  // parent's following segment, or NoTouch.
+  struct Segment {
+    std::uint32_t first;
+    std::uint32_t count;
+    std::uint32_t next;
+  };
+  // The changed children of one parent: the ends of its chain of segments.
   struct Group {
     Node* parent;
     std::uint32_t first;
     std::uint32_t last;
   };
 
+  // Out of line and rarely run, so that a note calls nothing and the rules'
+  // walk saves no registers for it.
+  [[gnu::cold, gnu::noinline]] void growNotes();
+  // Splits the notes into segments and chains each parent's segments in
+  // the order they were made, so that a parent's changes are found without
+  // sorting or counting the others.
+  void chainSegments();
+
   Node* reportOrigin = nullptr;
-  std::vector<Touch> touched;
+  // The first noteCount are this action's; beyond them, not yet written.
+  std::unique_ptr<Touch[]> touched;
+  std::uint32_t noteCount = 0;
+  std::uint32_t noteCapacity = 0;
+  std::vector<Segment> segments;
   std::vector<Group> groups;  // in the order they were made
 };
 

@@ -19,6 +19,7 @@
 //   void storeState(Node*, int)           a new state, with the adapter's marks
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace OptionTree {
@@ -34,17 +35,8 @@ class CheckRules {
     nodes.setValue(node, value);
     if (nodes.state(node) == value) return;
     if (nodes.stopsSet(node)) return;
-    for (Node* child = nodes.firstChild(node); child != nullptr; child = nodes.nextSibling(child))
-      setChecked(child, value, false);
-    // Siblings are cleared before the new state is stored, so their own walks
-    // may pass the parent through an intermediate state.
-    for (Node* p = node; p != nullptr; p = nodes.parent(p)) {
-      const int state = nodes.computeState(p);
-      if (nodes.isExclusive(p) && state != 0) clearSiblings(p);
-      if (nodes.state(p) == state) return;
-      nodes.storeState(p, state);
-      if (!propagate) return;
-    }
+    setBranch(node, value);
+    recompute(node, propagate);
   }
 
   void clearSiblings(Node* node) {
@@ -63,7 +55,60 @@ class CheckRules {
   }
 
  private:
+  // Calling setChecked(child, value, false) for each child of top would do
+  // the same, in the same order, recursing once per node; this is one loop
+  // over the whole branch instead, since a large branch is mostly leaves
+  // and a call for each would cost more than the rules it runs.
+  void setBranch(Node* top, int value) {
+    const std::size_t base = path.size();
+    Node* parent = top;
+    Node* child = nodes.firstChild(top);
+    while (true) {
+      if (child == nullptr) {
+        if (path.size() == base) return;
+        Node* done = parent;
+        parent = path.back();
+        path.pop_back();
+        recomputeNode(done);
+        child = nodes.nextSibling(done);
+        continue;
+      }
+      nodes.setValue(child, value);
+      if (nodes.state(child) != value && !nodes.stopsSet(child)) {
+        if (Node* first = nodes.firstChild(child)) {
+          path.push_back(parent);
+          parent = child;
+          child = first;
+          continue;
+        }
+        recomputeNode(child);
+      }
+      child = nodes.nextSibling(child);
+    }
+  }
+
+  // The node and, when asked, its ancestors up to the first whose state
+  // stays.
+  void recompute(Node* node, bool propagate) {
+    for (Node* p = node; p != nullptr && recomputeNode(p) && propagate; p = nodes.parent(p)) {
+    }
+  }
+
+  // Siblings are cleared before the new state is stored, so their own walks
+  // may pass the parent through an intermediate state. False when the
+  // node's state stays.
+  bool recomputeNode(Node* node) {
+    const int state = nodes.computeState(node);
+    if (nodes.isExclusive(node) && state != 0) clearSiblings(node);
+    if (nodes.state(node) == state) return false;
+    nodes.storeState(node, state);
+    return true;
+  }
+
   Nodes& nodes;
+  // The parents of the nodes whose children setBranch is walking, above
+  // the part that enclosing walks (of exclusive clears) hold.
+  std::vector<Node*> path;
   // Groups whose children a clearSiblings is clearing right now.
   std::vector<const Node*> clearing;
 };

@@ -1,5 +1,6 @@
 #include "platform/qt/controls/classic_controls.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/qt/controls/classic_control_faces.h"
@@ -11,7 +12,11 @@ void ClassicPushButton::paintEvent(QPaintEvent*) {
                   font());
 }
 
-void ClassicGroupBox::paintEvent(QPaintEvent*) {
+// The caption stands in the box's top band; a paint below it, as for the
+// text of a control inside the box, leaves out laying the caption out.
+void ClassicGroupBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintGroupBox(painter, rect(), title(), font());
+  const QRect captionBand(0, 0, width(), QFontMetrics(font()).height());
+  PaintGroupBox(painter, rect(), event->region().intersects(captionBand) ? title() : QString(),
+                font());
 }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <cmath>
 
 WPARAM MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
@@ -35,6 +36,12 @@ void ClientArea::PaintLater() {
   if (PaintPosted) return;
   PaintPosted = true;
   QCoreApplication::postEvent(this, new QEvent(PaintRequest()), Qt::LowEventPriority);
+  // Qt posts the update request to the top-level's window handle.
+  QWindow* shown = window()->windowHandle();
+  if (WatchedWindow == shown || shown == nullptr) return;
+  if (WatchedWindow) WatchedWindow->removeEventFilter(this);
+  WatchedWindow = shown;
+  WatchedWindow->installEventFilter(this);
 }
 
 // A hidden window is painted when Qt shows it.
@@ -43,6 +50,19 @@ bool ClientArea::event(QEvent* event) {
   PaintPosted = false;
   if (isVisible()) Events.PaintInvalid(Window);
   return true;
+}
+
+// Qt shows the pixels of a window all at once, when it gets to its update
+// request; painting what is invalid before that lets the one showing hold
+// all of it, where the posted paint would have Qt show the window twice,
+// each a flush to the window system.
+bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest && PaintPosted) {
+    PaintPosted = false;
+    QCoreApplication::removePostedEvents(this, PaintRequest());
+    if (isVisible()) Events.PaintInvalid(Window);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/qt/painting/scroll_bar_face.h"
+#include "platform/qt/painting/kept_scroll_bar_face.h"
 
 namespace {
 
@@ -152,6 +152,15 @@ QStyle::SubControl WindowScrollBar::PartAt(QPoint at) const {
   return style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, at, this);
 }
 
+// The face covers the whole bar, so Qt need not paint the frame beneath
+// it; a style's polish clears the attribute, so it is set after each.
+bool WindowScrollBar::event(QEvent* event) {
+  const bool handled = QScrollBar::event(event);
+  if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  return handled;
+}
+
 // The held part shows pressed while the pointer is on it, as Qt's own
 // painting of a scroll bar does.
 void WindowScrollBar::paintEvent(QPaintEvent*) {
@@ -160,5 +169,5 @@ void WindowScrollBar::paintEvent(QPaintEvent*) {
   initStyleOption(&option);
   option.activeSubControls = HeldPart;
   if (HeldPart != QStyle::SC_None && HeldPartUnderPointer) option.state |= QStyle::State_Sunken;
-  PaintScrollBarFace(painter, option, *this);
+  painter.drawImage(option.rect.topLeft(), Face.For(option, *this));
 }

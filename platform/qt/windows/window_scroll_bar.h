@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <functional>
 
+#include "platform/qt/painting/kept_scroll_bar_face.h"
 #include "platform/win_types.h"
 
 class WindowScrollBar : public QScrollBar {
@@ -27,6 +28,7 @@ class WindowScrollBar : public QScrollBar {
   void Wheel(const QWheelEvent& event);
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
@@ -52,4 +54,5 @@ class WindowScrollBar : public QScrollBar {
   int WheelRemainder = 0;
   QStyle::SubControl HeldPart = QStyle::SC_None;  // the part the mouse pressed
   bool HeldPartUnderPointer = false;
+  KeptScrollBarFace Face;
 };

@@ -2,6 +2,9 @@
 // with MK_ flags and the client point in two signed 16-bit words, and the
 // second press of a double click becomes WM_LBUTTONDBLCLK.
 
+#include <QCoreApplication>
+#include <QWindow>
+
 #include "tests/gui/support/gui_fixture.h"
 #include "tests/support/case_name.h"
 
@@ -92,6 +95,20 @@ TEST_F(ClientAreaTest, SetFocusMovesTheFocusAndTellsTheWindow) {
   // A click alone does not take the focus; the program does that.
   MouseClick(Client(child.HWindow), {10, 10});
   EXPECT_EQ(System.GetFocus(), frame.HWindow);
+}
+
+// Qt shows a window's pixels at its update request: what is invalid by then
+// is painted first, so that one showing holds it, and the later idle paint
+// finds nothing left to do.
+TEST_F(ClientAreaTest, WhatIsInvalidIsPaintedBeforeQtShowsTheWindow) {
+  const size_t paints = child.PaintRects.size();
+  child.InvalidateRect({5, 5, 25, 15}, false);
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(Widget(frame.HWindow)->windowHandle(), &request);
+  ASSERT_EQ(child.PaintRects.size(), paints + 1);
+  EXPECT_EQ(child.PaintRects.back(), (TRect{5, 5, 25, 15}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(child.PaintRects.size(), paints + 1) << "painted again when idle";
 }
 
 }  // namespace

@@ -178,4 +178,19 @@ TEST_F(WindowScrollBarTest, AClickPaintsTheBarOnceAfterwards) {
   EXPECT_EQ(paints.Count, 1);
 }
 
+// The face covers the bar, so Qt paints nothing beneath it, and a kept
+// face is drawn anew wherever the thumb has moved.
+TEST_F(WindowScrollBarTest, TheOpaqueFaceFollowsTheThumb) {
+  QScrollBar* bar = Bar(SB_VERT);
+  EXPECT_TRUE(bar->testAttribute(Qt::WA_OpaquePaintEvent)) << "after the style's polish";
+  const QPalette& palette = bar->palette();
+  const QPoint before = ScrollBarPartRect(*bar, QStyle::SC_ScrollBarSlider).center();
+  bar->grab();  // the face at the first position is kept
+  window.SetScrollPos(SB_VERT, 50);
+  const QImage moved = bar->grab().toImage();
+  EXPECT_EQ(moved.pixel(ScrollBarPartRect(*bar, QStyle::SC_ScrollBarSlider).center()),
+            palette.color(QPalette::Button).rgb());
+  EXPECT_EQ(moved.pixel(before), palette.color(QPalette::Midlight).rgb()) << "the old thumb";
+}
+
 }  // namespace
