@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "node_record.h"
 
 namespace OptionTree {
@@ -13,17 +11,16 @@ CheckState LeafState(CheckState state) {
 
 }  // namespace
 
-NodeRecord::NodeRecord(NodeAttributes attributes)
-    : checkState(LeafState(attributes.state)),
+NodeRecord::NodeRecord(const NodeAttributes& attributes, NodeTexts* nodeTexts)
+    : texts(nodeTexts),
+      checkState(LeafState(attributes.state)),
       value(checkState == CheckState::Checked ? 1 : 0),
       nodeKind(attributes.kind),
       exclusive(attributes.exclusive),
-      expanded(attributes.expanded),
-      text(std::move(attributes.label)),
-      name(std::move(attributes.key)) {}
+      expanded(attributes.expanded) {}
 
-const std::string& Node::label() const { return NodeRecord::of(this)->text; }
-const std::string& Node::key() const { return NodeRecord::of(this)->name; }
+const std::string& Node::label() const { return NodeRecord::of(this)->texts->label; }
+const std::string& Node::key() const { return NodeRecord::of(this)->texts->key; }
 NodeKind Node::kind() const { return NodeRecord::of(this)->nodeKind; }
 bool Node::isExclusive() const { return NodeRecord::of(this)->exclusive; }
 CheckState Node::state() const { return NodeRecord::of(this)->checkState; }

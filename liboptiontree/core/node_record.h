@@ -1,26 +1,34 @@
 #pragma once
 // The data of one node, behind the public Node handle. The core works on
-// records; a Node handed out is always the base of one.
+// records; a Node handed out is always the base of one. The strings live
+// apart, so that the records of siblings lie on adjacent cache lines.
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "OptionTree/node.h"
+#include "child_list.h"
 
 namespace OptionTree {
 
+// What the rules and the report never read.
+struct NodeTexts {
+  std::string label;
+  std::string key;
+};
+
 struct OPTIONTREE_NO_EXPORT NodeRecord final : Node {
   NodeRecord() = default;
-  explicit NodeRecord(NodeAttributes attributes);
+  NodeRecord(const NodeAttributes& attributes, NodeTexts* nodeTexts);
 
   static NodeRecord* of(Node* node) { return static_cast<NodeRecord*>(node); }
   static const NodeRecord* of(const Node* node) { return static_cast<const NodeRecord*>(node); }
 
-  // What the rules and the report touch comes first, in 64 bytes, so that
-  // a set reads one cache line of each node it passes; the strings follow.
+  // 64 bytes in all, so that a set reads one cache line of each node it
+  // passes and no line of strings.
   NodeRecord* up = nullptr;  // the hidden root above the top-level nodes
-  std::vector<NodeRecord*> children;
+  ChildList<NodeRecord> children;
+  NodeTexts* texts = nullptr;  // null for the hidden root only
   std::uint32_t position = 0;
   // Children per state, so that a recompute does not visit the children.
   std::uint32_t checkedChildren = 0;
@@ -37,8 +45,6 @@ struct OPTIONTREE_NO_EXPORT NodeRecord final : Node {
   NodeKind nodeKind = NodeKind::Checkable;
   bool exclusive = false;
   bool expanded = false;
-  std::string text;
-  std::string name;
 
   // Null for the hidden root and beyond the last child.
   NodeRecord* childAt(std::size_t index) const {

@@ -1,5 +1,5 @@
 // Where a tree's nodes live: slabs that grow with the tree, each slot one
-// node on a cache line of its own.
+// node on a cache line of its own, beside slabs of their strings.
 
 #include <algorithm>
 #include <new>
@@ -20,7 +20,7 @@ constexpr std::size_t LargestSlabSize = 512;
 }  // namespace
 
 NodeRecord* Tree::Private::makeNode(NodeAttributes attributes) {
-  NodeSlot* slot = nullptr;
+  FreeSlot slot{};
   if (!freeSlots.empty()) {
     slot = freeSlots.back();
     freeSlots.pop_back();
@@ -28,17 +28,23 @@ NodeRecord* Tree::Private::makeNode(NodeAttributes attributes) {
     if (lastSlabUsed == lastSlabSize) {
       lastSlabSize = std::clamp(lastSlabSize * 2, FirstSlabSize, LargestSlabSize);
       // Left uninitialised: each slot is constructed when it is handed out.
-      slabs.emplace_back(new NodeSlot[lastSlabSize]);
+      slabs.push_back({std::make_unique_for_overwrite<NodeSlot[]>(lastSlabSize),
+                       std::make_unique_for_overwrite<TextSlot[]>(lastSlabSize)});
       lastSlabUsed = 0;
     }
-    slot = &slabs.back()[lastSlabUsed++];
+    slot = {&slabs.back().nodes[lastSlabUsed], &slabs.back().texts[lastSlabUsed]};
+    ++lastSlabUsed;
   }
-  return new (slot->bytes) NodeRecord(std::move(attributes));
+  auto* texts =
+      new (slot.texts->bytes) NodeTexts{std::move(attributes.label), std::move(attributes.key)};
+  return new (slot.node->bytes) NodeRecord(attributes, texts);
 }
 
 void Tree::Private::destroyNode(NodeRecord* node) {
+  NodeTexts* texts = node->texts;
   node->~NodeRecord();
-  freeSlots.push_back(reinterpret_cast<NodeSlot*>(node));
+  texts->~NodeTexts();
+  freeSlots.push_back({reinterpret_cast<NodeSlot*>(node), reinterpret_cast<TextSlot*>(texts)});
 }
 
 void Tree::Private::releaseSlabs() {

@@ -11,7 +11,7 @@ namespace OptionTree {
 namespace {
 
 bool IsSaved(const NodeRecord* node, SaveMode mode) {
-  if (node->name.empty() || node->nodeKind == NodeKind::Locked) return false;
+  if (node->texts->key.empty() || node->nodeKind == NodeKind::Locked) return false;
   if (node->checkState != CheckState::Checked) return false;
   return mode == SaveMode::EveryCheckedNode || node->children.empty();
 }
@@ -22,7 +22,7 @@ std::vector<std::string> Tree::checkedKeys(SaveMode mode) const {
   std::vector<std::string> keys;
   for (const NodeRecord* node = d->root.childAt(0); node != nullptr;
        node = TreeNodes::following(node, true))
-    if (IsSaved(node, mode)) keys.push_back(node->name);
+    if (IsSaved(node, mode)) keys.push_back(node->texts->key);
   return keys;
 }
 
@@ -34,7 +34,7 @@ RestoreResult Tree::restoreCheckedKeys(const std::vector<std::string>& keys) {
   for (NodeRecord* node = d->root.childAt(0); node != nullptr;
        node = TreeNodes::following(node, true)) {
     preOrder.push_back(node);
-    if (!node->name.empty()) byKey.emplace(node->name, node);
+    if (!node->texts->key.empty()) byKey.emplace(node->texts->key, node);
   }
   d->nodes.begin(nullptr);
   for (NodeRecord* node : preOrder) {

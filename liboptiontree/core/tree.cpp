@@ -80,7 +80,7 @@ void Tree::removeBranch(Node* node, ChangeReport* changes) {
   NodeRecord* above = record->up;
   TreeNodes::uncount(above, record->checkState);
   d->addVisibleRows(above, -(1 + static_cast<std::int64_t>(record->visibleBelow)));
-  above->children.erase(above->children.begin() + record->position);
+  above->children.erase(record->position);
   for (std::size_t i = record->position; i < above->children.size(); ++i)
     above->children[i]->position = static_cast<std::uint32_t>(i);
   // A node that loses its last child shows its own value again: checked
@@ -94,8 +94,7 @@ void Tree::removeBranch(Node* node, ChangeReport* changes) {
 }
 
 void Tree::clear() {
-  std::vector<NodeRecord*> top;
-  top.swap(d->root.children);
+  const ChildList<NodeRecord> top = std::move(d->root.children);
   for (NodeRecord* node : top) d->deleteBranch(node);
   d->root.visibleBelow = 0;
   d->root.checkedChildren = 0;
@@ -113,7 +112,7 @@ std::size_t Tree::nodeCount() const { return d->nodeCount; }
 Node* Tree::findByKey(std::string_view key) const {
   for (NodeRecord* node = d->root.childAt(0); node != nullptr;
        node = TreeNodes::following(node, true))
-    if (node->name == key) return node;
+    if (node->texts->key == key) return node;
   return nullptr;
 }
 

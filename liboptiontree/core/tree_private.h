@@ -30,9 +30,22 @@ struct OPTIONTREE_NO_EXPORT Tree::Private {
 
   // Nodes are made in slabs of cache-line-aligned slots, so that a set
   // reads one line of each node and nodes made one after the other lie
-  // side by side; a deleted node's slot is used again.
+  // side by side; their strings go to a slot of the same number in a slab
+  // of their own. A deleted node's slots are used again.
   struct alignas(64) NodeSlot {
     alignas(NodeRecord) std::byte bytes[sizeof(NodeRecord)];
+  };
+  static_assert(sizeof(NodeSlot) == 64, "a node's record takes one cache line");
+  struct TextSlot {
+    alignas(NodeTexts) std::byte bytes[sizeof(NodeTexts)];
+  };
+  struct Slab {
+    std::unique_ptr<NodeSlot[]> nodes;
+    std::unique_ptr<TextSlot[]> texts;
+  };
+  struct FreeSlot {
+    NodeSlot* node;
+    TextSlot* texts;
   };
   NodeRecord* makeNode(NodeAttributes attributes);
   void destroyNode(NodeRecord* node);
@@ -40,10 +53,10 @@ struct OPTIONTREE_NO_EXPORT Tree::Private {
   void releaseSlabs();
 
   NodeRecord root;
-  std::vector<std::unique_ptr<NodeSlot[]>> slabs;
+  std::vector<Slab> slabs;
   std::size_t lastSlabSize = 0;
   std::size_t lastSlabUsed = 0;
-  std::vector<NodeSlot*> freeSlots;
+  std::vector<FreeSlot> freeSlots;
   std::size_t nodeCount = 0;
   TreeNodes nodes;
   CheckRules<TreeNodes> rules{nodes};

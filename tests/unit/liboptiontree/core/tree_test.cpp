@@ -75,6 +75,24 @@ TEST(TreeTest, RemovingABranchRecomputesRenumbersAndReports) {
   EXPECT_EQ(tree.nodeCount(), 2u);
 }
 
+// Removals shrink a child list through a power of two and appends grow it
+// past one again; the freed nodes' places are used again with new labels.
+TEST(TreeTest, ChildrenRemovedAndAppendedAgainKeepTheirOrder) {
+  Tree tree;
+  Node* group = tree.append(nullptr, {"G", "g"});
+  for (int i = 0; i < 9; ++i) tree.append(group, {std::to_string(i), "k" + std::to_string(i)});
+  for (const std::size_t row : {8, 4, 0}) tree.removeBranch(group->child(row));
+  for (const char* label : {"x", "y", "z"}) tree.append(group, {label, label});
+  std::string labels;
+  for (std::size_t row = 0; row < group->childCount(); ++row) {
+    EXPECT_EQ(group->child(row)->row(), row);
+    labels += group->child(row)->label();
+  }
+  EXPECT_EQ(labels, "123567xyz");
+  EXPECT_EQ(tree.findByKey("y"), group->child(7));
+  EXPECT_EQ(tree.findByKey("k8"), nullptr);
+}
+
 TEST(TreeTest, ForeignAndTooDeepParentsAreRefused) {
   Tree tree;
   Tree other;
