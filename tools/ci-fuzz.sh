@@ -15,11 +15,18 @@ cd "$(dirname "$0")/.."
 budget=${1:-600}
 first_round=15
 later_round=30
-dir=build-ci-fuzz
+# The fuzz preset builds the fuzz executables of the sanitize build; the X
+# session, which .ci/run runs beside this stage, builds the same folder, so
+# the two builds take turns.
+dir=build-ci-sanitize
 # clang, its sanitizer runtimes and libFuzzer.
 tools/install-deps.sh clang libclang-rt-14-dev
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -- -j"$(nproc)"
+mkdir -p "$dir"
+{
+  flock 8
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -- -j"$(nproc)"
+} 8<"$dir"
 
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

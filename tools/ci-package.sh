@@ -11,8 +11,18 @@
 #    for picture.
 # debootstrap and chroot need root: as another user the script runs itself
 # through sudo. DEBIAN_MIRROR names another archive.
+#   tools/ci-package.sh [--root-only | --root-made]
+# The clean Debian 12 waits on the network rather than the CPU: --root-only
+# makes it (debootstrap, and the downloads of what the packages and the
+# consumer will install there) and stops, so that .ci/run can make it beside
+# the style stage; --root-made then does all the rest with that root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode=${1:-all}
+case $mode in
+  all | --root-only | --root-made) ;;
+  *) echo "usage: $0 [--root-only | --root-made]" >&2; exit 2 ;;
+esac
 if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "tools/ci-package.sh needs root, or sudo" >&2; exit 1; }
   exec sudo env DEBIAN_MIRROR="${DEBIAN_MIRROR:-}" "$0" "$@"
@@ -20,6 +30,42 @@ fi
 tools/install-deps.sh dpkg-dev file lintian debootstrap debian-archive-keyring
 build=$PWD/build
 consumer=liboptiontree/tests/consumer
+root=$build/clean-root
+mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root sh -ec "$1"; }
+
+# A minimal Debian 12 with the archive's lists, and in its cache what the
+# packages depend on and the consumer's build tools: downloaded only, so that
+# apt-get still has to resolve the packages' dependencies there.
+make_root() {
+  # A run that was killed may have left its /proc mounted there.
+  if mountpoint -q "$root/proc" 2>/dev/null; then umount "$root/proc"; fi
+  rm -rf "$root"
+  mkdir -p "$build"
+  # The archive's signatures are checked against Debian's keyring.
+  debootstrap --variant=minbase --keyring=/usr/share/keyrings/debian-archive-keyring.gpg \
+    bookworm "$root" "$mirror" >/dev/null
+  cat >"$root/etc/apt/sources.list" <<EOF
+deb $mirror bookworm main
+deb $mirror bookworm-updates main
+deb http://deb.debian.org/debian-security bookworm-security main
+EOF
+  in_root 'apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends --download-only \
+      -o Dpkg::Use-Pty=0 cmake make g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core \
+      fonts-dejavu-extra >/dev/null'
+}
+if [ "$mode" = --root-only ]; then
+  make_root
+  echo "the clean Debian 12 is made: $root"
+  exit 0
+fi
+if [ "$mode" = all ]; then
+  make_root
+elif [ ! -d "$root/etc/apt" ]; then
+  echo "no clean Debian 12 in $root: run tools/ci-package.sh --root-only first" >&2
+  exit 1
+fi
 
 echo "-- the consumer against a staging install"
 tools/build.sh build
@@ -40,25 +86,11 @@ lintian --fail-on error,warning build/package/*.deb
 echo "lintian: no errors or warnings"
 
 echo "-- a clean Debian 12: the packages installed, the consumer and the tour"
-root=$build/clean-root
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
-# A run that was killed may have left its /proc mounted there.
-if mountpoint -q "$root/proc" 2>/dev/null; then umount "$root/proc"; fi
-rm -rf "$root"
-# The archive's signatures are checked against Debian's keyring.
-debootstrap --variant=minbase --keyring=/usr/share/keyrings/debian-archive-keyring.gpg \
-  bookworm "$root" "$mirror" >/dev/null
-cat >"$root/etc/apt/sources.list" <<EOF
-deb $mirror bookworm main
-deb $mirror bookworm-updates main
-deb http://deb.debian.org/debian-security bookworm-security main
-EOF
 mount -t proc proc "$root/proc"
 trap 'umount "$root/proc"' EXIT
 mkdir -p "$root/tmp/packages" "$root/tmp/consumer"
 cp build/package/*.deb "$root/tmp/packages/"
 cp -r "$consumer/." "$root/tmp/consumer/"
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root sh -ec "$1"; }
 in_root 'apt-get update -qq
   cd /tmp/packages
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o Dpkg::Use-Pty=0 \

@@ -5,8 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The sanitize presets of CMakePresets.json: the build folder
-# build-ci-sanitize, and the sanitizers' options for the tests.
-tools/install-deps.sh
+# build-ci-sanitize (clang, which also builds the fuzz executables there, so
+# that one build serves this stage, the X session and the fuzzing), and the
+# sanitizers' options for the tests. clang, its sanitizer runtimes and
+# libFuzzer:
+tools/install-deps.sh clang libclang-rt-14-dev
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -- -j"$(nproc)"
 ctest --preset sanitize -j"$(nproc)"

@@ -28,10 +28,16 @@ done
 rss_growth_mb=40
 
 tools/install-deps.sh xvfb openbox x11-utils python3 python3-xlib
-# The sanitized build of tools/ci-sanitize.sh, through the same preset.
+# The sanitized build of tools/ci-sanitize.sh, through the same preset;
+# .ci/run fuzzes in the same folder beside this stage, so the two builds
+# take turns.
 dir=build-ci-sanitize
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize -- -j"$(nproc)"
+mkdir -p "$dir"
+{
+  flock 8
+  cmake --preset sanitize >/dev/null
+  cmake --build --preset sanitize -- -j"$(nproc)"
+} 8<"$dir"
 out="$dir/xsession/seed-$seed"
 rm -rf "$out" && mkdir -p "$out"
 echo "X session seed: $seed (replay: tools/ci-xsession.sh --seed $seed --seconds $seconds)"

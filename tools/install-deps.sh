@@ -21,6 +21,10 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+# Stages that run side by side (.ci/run) take turns here, locking this file:
+# apt-get update does not wait for another's lock.
+exec 9<"$0"
+flock 9
 
 # sudo resets the environment, so the front end is set on apt-get's own
 # command line; the lock timeout waits for another apt that is running.

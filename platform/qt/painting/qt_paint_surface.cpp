@@ -71,7 +71,10 @@ void QtPaintSurface::FillRect(const TRect& rect, COLORREF color) {
     Painter().fillRect(QRect(area.left, area.top, area.Width(), area.Height()), ColorOf(color));
 }
 
+// A line that is not straight is set pixel by pixel, and painting a strip
+// clips most of them away.
 void QtPaintSurface::SetPixel(int x, int y, COLORREF color) {
+  if (!ClipBounds.Contains({x, y})) return;
   FillRect({x, y, x + 1, y + 1}, color);
 }
 

@@ -4,15 +4,32 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/qt/painting/qt_paint_surface.h"
 
 namespace {
 
-QImage BlankImage(QSize size) {
-  QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+// A screen's rows keep as many rows again above the client area's and
+// below them: a scroll of a few lines moves which rows are shown.
+constexpr int RowsPerClientRow = 3;
+
+QImage BlankRows(QSize size) {
+  const QSize client = size.expandedTo(QSize(0, 0));
+  QImage image(client.width(), client.height() * RowsPerClientRow, QImage::Format_RGB32);
   image.fill(Qt::white);
   return image;
+}
+
+// Also the row where the client area's rows start in the middle.
+int ClientHeightOf(const QImage& rows) { return rows.height() / RowsPerClientRow; }
+
+// Whole rows are one block of memory.
+void MoveRows(QImage& image, int fromY, int toY, int rows) {
+  const qsizetype lineBytes = image.bytesPerLine();
+  uchar* const bits = image.bits();
+  std::memmove(bits + toY * lineBytes, bits + fromY * lineBytes,
+               static_cast<size_t>(rows * lineBytes));
 }
 
 // An empty image cannot take a painter, and has nothing to give.
@@ -79,14 +96,28 @@ QRect ChangedWithin(const QImage& now, const QImage& before, const QRect& area) 
 
 }  // namespace
 
-WindowScreen::WindowScreen(QSize size) : Image(BlankImage(size)) { Invalidate(Bounds(), true); }
+WindowScreen::WindowScreen(QSize size) : Rows(BlankRows(size)) {
+  Place(ClientHeightOf(Rows));
+  Invalidate(Bounds(), true);
+}
+
+void WindowScreen::Place(int origin) {
+  Origin = origin;
+  Image = Rows.isNull() ? QImage()
+                        : QImage(Rows.scanLine(origin), Rows.width(), ClientHeightOf(Rows),
+                                 Rows.bytesPerLine(), Rows.format());
+}
 
 void WindowScreen::Resize(QSize size) {
   if (size == Image.size()) return;
-  QImage resized = BlankImage(size);
-  CopyPixels(Image, resized, 0, 0);
-  const QRegion kept = QRegion(Bounds()).intersected(resized.rect());
-  Image = resized;
+  const QImage previousRows = Rows;  // what the previous image shows
+  const QImage previous = Image;
+  Rows = BlankRows(size);
+  Place(ClientHeightOf(Rows));
+  Earlier = QImage();
+  BeforeInRows = false;
+  CopyPixels(previous, Image, 0, 0);
+  const QRegion kept = QRegion(previous.rect()).intersected(Image.rect());
   Invalid &= kept;
   ToErase &= kept;
   const QRegion gained = QRegion(Bounds()) - kept;
@@ -103,21 +134,43 @@ void WindowScreen::Invalidate(const QRect& area, bool erase) {
 
 void WindowScreen::Scroll(int dx, int dy) {
   if (dx == 0 && dy == 0) return;
-  MovePixels(Image, dx, dy);
+  if (dx != 0 || !MoveWindow(dy)) MovePixels(Image, dx, dy);
   const QRegion bounds(Bounds());
   const QRegion uncovered = bounds - bounds.translated(dx, dy);
   Invalid = (Invalid.translated(dx, dy) & bounds) | uncovered;
   ToErase = (ToErase.translated(dx, dy) & bounds) | uncovered;
 }
 
+// The rows kept are where the moved image shows them; when the image would
+// leave the rows, it and the kept rows go back to the middle.
+bool WindowScreen::MoveWindow(int dy) {
+  const int height = Image.height();
+  if (std::abs(dy) >= height) return false;
+  const int origin = Origin - dy;
+  if (origin < 0 || origin + height > Rows.height()) {
+    const int middle = ClientHeightOf(Rows);
+    MoveRows(Rows, Origin + std::max(0, -dy), middle + std::max(0, dy), height - std::abs(dy));
+    Place(middle);
+  } else {
+    Place(origin);
+  }
+  return true;
+}
+
 QRegion WindowScreen::TakeInvalid(COLORREF background) {
-  if (Before.size() != Image.size()) Before = QImage(Image.size(), Image.format());
-  // Erasing everything keeps no old pixel: the images trade places instead
-  // of being copied.
-  if (ToErase == QRegion(Bounds()))
-    Image.swap(Before);
-  else
-    for (const QRect& area : Invalid) CopyRows(Image, Before, area);
+  // Erasing everything keeps no old pixel: the image moves to rows clear of
+  // the ones it showed, which keep the old pixels, instead of copying them.
+  if (ToErase == QRegion(Bounds()) && !Image.isNull()) {
+    const int height = Image.height();
+    Earlier = QImage(std::as_const(Rows).constScanLine(Origin), Rows.width(), height,
+                     Rows.bytesPerLine(), Rows.format());
+    BeforeInRows = true;
+    Place(Origin >= height ? 0 : (RowsPerClientRow - 1) * height);
+  } else {
+    if (Kept.size() != Image.size()) Kept = QImage(Image.size(), Image.format());
+    for (const QRect& area : Invalid) CopyRows(Image, Kept, area);
+    BeforeInRows = false;
+  }
   // Filled as a paint fills, not by Qt's painter, which hands a fill this
   // large to its thread pool.
   if (!ToErase.isEmpty() && !Image.isNull()) {
@@ -135,6 +188,6 @@ QRegion WindowScreen::TakeInvalid(COLORREF background) {
 QRegion WindowScreen::ChangedIn(const QRegion& painted) const {
   QRegion changed;
   for (const QRect& area : painted& QRegion(Bounds()))
-    changed |= ChangedWithin(Image, Before, area);
+    changed |= ChangedWithin(Image, Before(), area);
   return changed;
 }

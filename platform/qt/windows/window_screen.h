@@ -1,7 +1,9 @@
 #pragma once
 // The pixels of one window's client area, kept between paints, with the
 // region that still has to be painted and the part of it to erase first.
-// Areas invalidated without erasing keep their old pixels.
+// Areas invalidated without erasing keep their old pixels. The pixels are a
+// window onto taller rows, so that a scroll by a few rows mostly moves the
+// window instead of the pixels.
 
 #include <QImage>
 #include <QRegion>
@@ -13,6 +15,7 @@ class WindowScreen {
   // A new screen is wholly invalid and to be erased, like a new window.
   explicit WindowScreen(QSize size);
 
+  // The image shares its rows with the screen: copy it to keep its pixels.
   QImage& Pixels() { return Image; }
   const QImage& Pixels() const { return Image; }
   QRect Bounds() const { return Image.rect(); }
@@ -35,8 +38,20 @@ class WindowScreen {
   QRegion ChangedIn(const QRegion& painted) const;
 
  private:
-  QImage Image;
-  QImage Before;  // of the last region handed out, where it lies in Image
+  // Shows the client area's rows from the given row of Rows on.
+  void Place(int origin);
+  // A move of the pixels by whole rows; false where it takes more than that.
+  bool MoveWindow(int dy);
+  const QImage& Before() const { return BeforeInRows ? Earlier : Kept; }
+
+  QImage Rows;  // the client area's, with as many again above and below
+  int Origin = 0;
+  QImage Image;  // Rows from Origin on
+  // The pixels before the last region handed out, where it lies in Image:
+  // a copy of its rows in Kept, or Earlier, the rows Image showed before.
+  QImage Kept;
+  QImage Earlier;
+  bool BeforeInRows = false;
   QRegion Invalid;
   QRegion ToErase;
 };

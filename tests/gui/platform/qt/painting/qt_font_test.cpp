@@ -79,8 +79,8 @@ TEST_F(QtFontPaintingTest, MeasuredWidthIsPaintedWidth) {
   const QFont& qtFont = dynamic_cast<const QtFontImpl&>(font.Impl()).Font();
   // The last one holds bytes above 127: code page 1252 letters and the euro sign.
   const char* const texts[] = {"Option Tree", "WAVE fill", "Title: 'quoted' & more",
-                               "\xC4rger \xFC"
-                               "ber \x80"};
+                               ("\xC4rger \xFC"
+                                "ber \x80")};
   for (const char* text : texts) {
     const TSize extent = font.Impl().Extent(text);
     const TRect cell{4, 3, 4 + extent.cx, 3 + extent.cy};

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QPaintEvent>
+#include <vector>
 
 #include "tests/gui/support/gui_fixture.h"
 
@@ -99,6 +100,47 @@ TEST_F(WindowScreenTest, ScrollWindowMovesThePixelsAndTheProgramRepaintsTheUncov
   const QImage sideways = Pixels(window.HWindow);
   EXPECT_EQ(PixelAt(sideways, 20, 30), RGB(40, 100, 0));
   EXPECT_EQ(PixelAt(sideways, 99, 75), Blue);
+}
+
+// Scrolls in runs longer than the screen keeps rows for, both ways, by
+// more than a line and by all but one row, with a paint that erases
+// everything between them: every row keeps showing the content's row
+// that the scrolls put there.
+TEST_F(WindowScreenTest, ScrollsInAnyOrderKeepEveryRowsPixels) {
+  struct Case {
+    const char* name;
+    std::vector<int> steps;  // dy of each scroll; 0 repaints everything erased
+  };
+  const std::vector<Case> cases{
+      {"down far", std::vector<int>(30, -10)},
+      {"up far", std::vector<int>(30, 10)},
+      {"to and fro", {-30, 30, -30, -30, 30, 30, -30, -30, -30, -30, -30, -30, 30}},
+      {"all but one row", {-79, 79, -79, -79, 79}},
+      {"erased between", {-10, -10, 0, -10, -10, -10, -10, -10, -10, 0, 10, 10, 10, 10, 10}},
+  };
+  for (const Case& c : cases) {
+    int top = 1000;  // the content's row at the top of the client area
+    window.Painter = [&top](TDC& dc) {
+      for (int y = 0; y < 80; ++y)
+        dc.FillRect({0, y, 100, y + 1}, TBrush(RGB((top + y) % 256, (top + y) / 256, 7)));
+    };
+    window.Invalidate(true);
+    window.UpdateWindow();
+    for (size_t step = 0; step < c.steps.size(); ++step) {
+      const int dy = c.steps[step];
+      if (dy == 0) {
+        window.Invalidate(true);
+      } else {
+        top -= dy;
+        window.ScrollWindow(0, dy);
+      }
+      window.UpdateWindow();
+      const QImage pixels = Pixels(window.HWindow);
+      for (int y = 0; y < 80; ++y)
+        ASSERT_EQ(PixelAt(pixels, 50, y), RGB((top + y) % 256, (top + y) / 256, 7))
+            << c.name << ", step " << step << ", row " << y;
+    }
+  }
 }
 
 TEST_F(WindowScreenShownTest, QtShowingTheWindowPaintsWhatWasNeverPainted) {
