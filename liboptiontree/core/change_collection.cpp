@@ -88,42 +88,38 @@ ChangeReport TreeNodes::finish() {
   std::vector<StateChange>& changes = report.changes;
   std::vector<RowRun>& runs = report.runs;
   chainSegments();
-  // Written through a pointer of its own, so that the compiler need not
-  // read the vector's ends again after each entry.
-  changes.resize(noteCount);
-  StateChange* const firstOut = changes.data();
-  StateChange* out = firstOut;
+  // Reserved, not resized: an entry is written once, never zeroed first.
+  changes.reserve(noteCount);
   // Each group with a change gives at least one run, most give one.
   runs.reserve(groups.size());
   for (const Group& group : groups) {
     Node* parent = group.parent->up != nullptr ? group.parent : nullptr;
-    StateChange* const groupOut = out;
+    const std::size_t groupOut = changes.size();
     const std::size_t groupRuns = runs.size();
     RunCollector collector(runs, parent);
     for (std::uint32_t s = group.first; s != NoTouch; s = segments[s].next) {
       const Touch* touch = touched.get() + segments[s].first;
       for (const Touch* end = touch + segments[s].count; touch != end; ++touch) {
         if (touch->before == touch->after) continue;
-        collector.add(touch->row, static_cast<std::size_t>(out - firstOut));
-        *out++ = {touch->node, touch->before};
+        collector.add(touch->row, changes.size());
+        changes.push_back({touch->node, touch->before});
       }
     }
     // Rarely needed: a set reaches a parent's children in row order, but an
     // exclusive node clears later siblings before it is stored itself.
     if (!collector.close()) {
-      std::sort(groupOut, out, [](const StateChange& a, const StateChange& b) {
+      const auto groupChanges = changes.begin() + static_cast<std::ptrdiff_t>(groupOut);
+      std::sort(groupChanges, changes.end(), [](const StateChange& a, const StateChange& b) {
         return NodeRecord::of(a.node)->position < NodeRecord::of(b.node)->position;
       });
       runs.resize(groupRuns);
       RunCollector sorted(runs, parent);
-      for (StateChange* change = groupOut; change != out; ++change)
-        sorted.add(NodeRecord::of(change->node)->position,
-                   static_cast<std::size_t>(change - firstOut));
+      for (std::size_t change = groupOut; change != changes.size(); ++change)
+        sorted.add(NodeRecord::of(changes[change].node)->position, change);
       sorted.close();
     }
     group.parent->reportGroup = 0;
   }
-  changes.resize(static_cast<std::size_t>(out - firstOut));
   groups.clear();
   segments.clear();
   noteCount = 0;
