@@ -4,7 +4,10 @@
 // follows the changes, not the tree.
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "tree_nodes.h"
 
@@ -24,14 +27,15 @@ class RunCollector {
       return;
     }
     if (open) {
-      if (row < last) inRowOrder = false;
+      if (row <= last) inRowOrder = false;
       runs.push_back({parent, first, last, firstChange});
     }
     open = true;
     first = last = row;
     firstChange = change;
   }
-  // Whether every change came after the one before it in row order.
+  // Whether each change came after the one before it in row order, so
+  // that no node came twice either.
   bool close() {
     if (open) runs.push_back({parent, first, last, firstChange});
     open = false;
@@ -48,6 +52,14 @@ class RunCollector {
   std::size_t firstChange = 0;
 };
 
+// Left unwritten beyond the first used entries.
+template <typename T>
+void Grow(std::unique_ptr<T[]>& array, std::size_t used, std::size_t capacity) {
+  auto grown = std::make_unique_for_overwrite<T[]>(capacity);
+  std::copy_n(array.get(), used, grown.get());
+  array = std::move(grown);
+}
+
 }  // namespace
 
 // The first large action of a tree grows the notes many times over: left
@@ -58,29 +70,52 @@ void TreeNodes::growNotes() {
                                      ? 64
                                      : static_cast<std::uint32_t>(std::min<std::uint64_t>(
                                            2 * std::uint64_t{noteCapacity}, NoTouch));
-  auto grown = std::make_unique_for_overwrite<Touch[]>(capacity);
-  std::copy_n(touched.get(), noteCount, grown.get());
-  touched = std::move(grown);
+  Grow(touched, noteCount, capacity);
+  Grow(notedParents, noteCount, capacity);
   noteCapacity = capacity;
 }
 
 void TreeNodes::chainSegments() {
-  const Touch* notes = touched.get();
+  Node* const* parents = notedParents.get();
   std::uint32_t slot = 0;
   while (slot != noteCount) {
-    Node* parent = notes[slot].parent;
+    Node* parent = parents[slot];
     std::uint32_t end = slot + 1;
-    while (end != noteCount && notes[end].parent == parent) ++end;
+    while (end != noteCount && parents[end] == parent) ++end;
     const auto segment = static_cast<std::uint32_t>(segments.size());
     segments.push_back({slot, end - slot, NoTouch});
-    if (parent->reportGroup == 0) {
+    std::uint32_t& group = parent->children.counts().reportGroup;
+    if (group == 0) {
       groups.push_back({parent, segment, segment});
-      parent->reportGroup = static_cast<std::uint32_t>(groups.size());
+      group = static_cast<std::uint32_t>(groups.size());
     } else {
-      segments[std::exchange(groups[parent->reportGroup - 1].last, segment)].next = segment;
+      segments[std::exchange(groups[group - 1].last, segment)].next = segment;
     }
     slot = end;
   }
+}
+
+// A node stored more than once in one action has a note each time: the
+// first one's state before and the last one's after make its change, if
+// any. Rare: only an exclusive clear passes nodes through a state twice.
+void TreeNodes::collectMerged(const Group& group, ChangeReport& report) {
+  std::vector<const Touch*> notes;
+  for (std::uint32_t s = group.first; s != NoTouch; s = segments[s].next)
+    for (std::uint32_t n = 0; n != segments[s].count; ++n)
+      notes.push_back(touched.get() + segments[s].first + n);
+  std::stable_sort(notes.begin(), notes.end(),
+                   [](const Touch* a, const Touch* b) { return a->row < b->row; });
+  RunCollector collector(report.runs, group.parent->up != nullptr ? group.parent : nullptr);
+  for (auto first = notes.begin(); first != notes.end();) {
+    auto last = first;
+    while (last + 1 != notes.end() && last[1]->row == (*first)->row) ++last;
+    if ((*first)->before != (*last)->after) {
+      collector.add((*first)->row, report.changes.size());
+      report.changes.push_back({(*first)->node, (*first)->before});
+    }
+    first = last + 1;
+  }
+  collector.close();
 }
 
 ChangeReport TreeNodes::finish() {
@@ -93,32 +128,25 @@ ChangeReport TreeNodes::finish() {
   // Each group with a change gives at least one run, most give one.
   runs.reserve(groups.size());
   for (const Group& group : groups) {
-    Node* parent = group.parent->up != nullptr ? group.parent : nullptr;
     const std::size_t groupOut = changes.size();
     const std::size_t groupRuns = runs.size();
-    RunCollector collector(runs, parent);
+    RunCollector collector(runs, group.parent->up != nullptr ? group.parent : nullptr);
+    // Every note is a change of state: the rules store only those.
     for (std::uint32_t s = group.first; s != NoTouch; s = segments[s].next) {
       const Touch* touch = touched.get() + segments[s].first;
       for (const Touch* end = touch + segments[s].count; touch != end; ++touch) {
-        if (touch->before == touch->after) continue;
         collector.add(touch->row, changes.size());
         changes.push_back({touch->node, touch->before});
       }
     }
-    // Rarely needed: a set reaches a parent's children in row order, but an
+    // A set reaches a parent's children in row order, each once; an
     // exclusive node clears later siblings before it is stored itself.
     if (!collector.close()) {
-      const auto groupChanges = changes.begin() + static_cast<std::ptrdiff_t>(groupOut);
-      std::sort(groupChanges, changes.end(), [](const StateChange& a, const StateChange& b) {
-        return NodeRecord::of(a.node)->position < NodeRecord::of(b.node)->position;
-      });
+      changes.resize(groupOut);
       runs.resize(groupRuns);
-      RunCollector sorted(runs, parent);
-      for (std::size_t change = groupOut; change != changes.size(); ++change)
-        sorted.add(NodeRecord::of(changes[change].node)->position, change);
-      sorted.close();
+      collectMerged(group, report);
     }
-    group.parent->reportGroup = 0;
+    group.parent->children.counts().reportGroup = 0;
   }
   groups.clear();
   segments.clear();

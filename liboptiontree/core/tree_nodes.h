@@ -39,44 +39,36 @@ struct TreeNodes {
   static int computeState(const Node* node) {
     const std::uint32_t count = static_cast<std::uint32_t>(node->children.size());
     if (count == 0) return node->value;
-    if (node->mixedChildren > 0) return static_cast<int>(CheckState::Mixed);
-    if (node->checkedChildren == count) return static_cast<int>(CheckState::Checked);
-    if (node->checkedChildren == 0) return static_cast<int>(CheckState::Unchecked);
+    const ChildCounts& counts = node->children.counts();
+    if (counts.mixed > 0) return static_cast<int>(CheckState::Mixed);
+    if (counts.checked == count) return static_cast<int>(CheckState::Checked);
+    if (counts.checked == 0) return static_cast<int>(CheckState::Unchecked);
     return static_cast<int>(CheckState::Mixed);
   }
 
   void storeState(Node* node, int state) { store(node, static_cast<CheckState>(state)); }
 
-  // Notes the node's first state, its parent and its place the first time
-  // the action changes it, and its latest state each time, so that putting
-  // the report together reads these notes and never the nodes. Nothing else
-  // happens per note while the rules run: the grouping by parent waits for
-  // finish.
+  // Notes each new state with the one before, the node's parent and its
+  // place, so that putting the report together reads these notes and never
+  // the nodes. Nothing else happens per note while the rules run: a node
+  // stored twice, and the grouping by parent, wait for finish.
   void store(Node* node, CheckState state) {
     Node* parent = node->up;
-    if (!isNoted(node)) {
-      if (noteCount == noteCapacity) growNotes();
-      node->reportSlot = noteCount;
-      touched[noteCount++] = {node, parent, node->position, node->checkState, state};
-    } else {
-      touched[node->reportSlot].after = state;
-    }
+    if (noteCount == noteCapacity) growNotes();
+    notedParents[noteCount] = parent;
+    touched[noteCount++] = {node, node->position, node->checkState, state};
     uncount(parent, node->checkState);
     count(parent, state);
     node->checkState = state;
   }
 
-  bool isNoted(const Node* node) const {
-    return node->reportSlot < noteCount && touched[node->reportSlot].node == node;
-  }
-
   static void count(Node* parent, CheckState state) {
-    if (state == CheckState::Checked) ++parent->checkedChildren;
-    if (state == CheckState::Mixed) ++parent->mixedChildren;
+    if (state == CheckState::Checked) ++parent->children.counts().checked;
+    if (state == CheckState::Mixed) ++parent->children.counts().mixed;
   }
   static void uncount(Node* parent, CheckState state) {
-    if (state == CheckState::Checked) --parent->checkedChildren;
-    if (state == CheckState::Mixed) --parent->mixedChildren;
+    if (state == CheckState::Checked) --parent->children.counts().checked;
+    if (state == CheckState::Mixed) --parent->children.counts().mixed;
   }
 
   // Starts a report; finish hands it over with only the nodes whose state
@@ -85,9 +77,10 @@ struct TreeNodes {
   ChangeReport finish();
 
   static constexpr std::uint32_t NoTouch = UINT32_MAX;
+  // The parent of each note is kept apart, so that finding the segments
+  // reads the parents alone and putting the report together the rest.
   struct Touch {
     Node* node;
-    Node* parent;
     std::uint32_t row;
     CheckState before;
     CheckState after;
@@ -114,10 +107,13 @@ struct TreeNodes {
   // the order they were made, so that a parent's changes are found without
   // sorting or counting the others.
   void chainSegments();
+  // Writes a group's changes and runs from its notes sorted by row.
+  void collectMerged(const Group& group, ChangeReport& report);
 
   Node* reportOrigin = nullptr;
   // The first noteCount are this action's; beyond them, not yet written.
   std::unique_ptr<Touch[]> touched;
+  std::unique_ptr<Node*[]> notedParents;
   std::uint32_t noteCount = 0;
   std::uint32_t noteCapacity = 0;
   std::vector<Segment> segments;
