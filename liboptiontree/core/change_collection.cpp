@@ -62,14 +62,14 @@ void Grow(std::unique_ptr<T[]>& array, std::size_t used, std::size_t capacity) {
 
 }  // namespace
 
-// The first large action of a tree grows the notes many times over: left
-// unwritten, the new ones cost no pass of their own before the rules write
-// them, and only the notes so far are copied.
+// A large action grows the notes once, to the bound at least: each step of
+// doubling would copy the notes so far into memory that is new to the
+// process, and a page fault on every page of it costs more than the rules
+// that fill it. Left unwritten, the new notes cost no pass of their own.
 void TreeNodes::growNotes() {
-  const std::uint32_t capacity = noteCapacity == 0
-                                     ? 64
-                                     : static_cast<std::uint32_t>(std::min<std::uint64_t>(
-                                           2 * std::uint64_t{noteCapacity}, NoTouch));
+  const std::uint64_t wanted =
+      noteCapacity == 0 ? 64 : std::max<std::uint64_t>(2 * std::uint64_t{noteCapacity}, noteBound);
+  const auto capacity = static_cast<std::uint32_t>(std::min<std::uint64_t>(wanted, NoTouch));
   Grow(touched, noteCount, capacity);
   Grow(notedParents, noteCount, capacity);
   noteCapacity = capacity;
@@ -98,7 +98,8 @@ void TreeNodes::chainSegments() {
 // A node stored more than once in one action has a note each time: the
 // first one's state before and the last one's after make its change, if
 // any. Rare: only an exclusive clear passes nodes through a state twice.
-void TreeNodes::collectMerged(const Group& group, ChangeReport& report) {
+void TreeNodes::collectMerged(const Group& group, ChangeReport& report, ReportDetail detail,
+                              std::size_t& changeCount) {
   std::vector<const Touch*> notes;
   for (std::uint32_t s = group.first; s != NoTouch; s = segments[s].next)
     for (std::uint32_t n = 0; n != segments[s].count; ++n)
@@ -110,41 +111,44 @@ void TreeNodes::collectMerged(const Group& group, ChangeReport& report) {
     auto last = first;
     while (last + 1 != notes.end() && last[1]->row == (*first)->row) ++last;
     if ((*first)->before != (*last)->after) {
-      collector.add((*first)->row, report.changes.size());
-      report.changes.push_back({(*first)->node, (*first)->before});
+      collector.add((*first)->row, changeCount++);
+      if (detail == ReportDetail::ChangesAndRuns)
+        report.changes.push_back({(*first)->node, (*first)->before});
     }
     first = last + 1;
   }
   collector.close();
 }
 
-ChangeReport TreeNodes::finish() {
+ChangeReport TreeNodes::finish(ReportDetail detail) {
   ChangeReport report{reportOrigin, {}, {}};
-  std::vector<StateChange>& changes = report.changes;
   std::vector<RowRun>& runs = report.runs;
   chainSegments();
+  const bool withChanges = detail == ReportDetail::ChangesAndRuns;
   // Reserved, not resized: an entry is written once, never zeroed first.
-  changes.reserve(noteCount);
+  if (withChanges) report.changes.reserve(noteCount);
   // Each group with a change gives at least one run, most give one.
   runs.reserve(groups.size());
+  std::size_t changeCount = 0;
   for (const Group& group : groups) {
-    const std::size_t groupOut = changes.size();
+    const std::size_t groupChanges = changeCount;
     const std::size_t groupRuns = runs.size();
     RunCollector collector(runs, group.parent->up != nullptr ? group.parent : nullptr);
     // Every note is a change of state: the rules store only those.
     for (std::uint32_t s = group.first; s != NoTouch; s = segments[s].next) {
       const Touch* touch = touched.get() + segments[s].first;
       for (const Touch* end = touch + segments[s].count; touch != end; ++touch) {
-        collector.add(touch->row, changes.size());
-        changes.push_back({touch->node, touch->before});
+        collector.add(touch->row, changeCount++);
+        if (withChanges) report.changes.push_back({touch->node, touch->before});
       }
     }
     // A set reaches a parent's children in row order, each once; an
     // exclusive node clears later siblings before it is stored itself.
     if (!collector.close()) {
-      changes.resize(groupOut);
+      if (withChanges) report.changes.resize(groupChanges);
+      changeCount = groupChanges;
       runs.resize(groupRuns);
-      collectMerged(group, report);
+      collectMerged(group, report, detail, changeCount);
     }
     group.parent->children.counts().reportGroup = 0;
   }

@@ -67,7 +67,7 @@ Node* Tree::append(Node* parent, NodeAttributes attributes, ChangeReport* change
   ++d->nodeCount;
   TreeNodes::count(above, node->checkState);
   d->addVisibleRows(above, 1);
-  d->nodes.begin(node);
+  d->nodes.begin(node, d->nodeCount);
   d->recomputeUpwards(above);
   ChangeReport report = d->nodes.finish();
   if (changes != nullptr) *changes = std::move(report);
@@ -86,7 +86,7 @@ void Tree::removeBranch(Node* node, ChangeReport* changes) {
   // A node that loses its last child shows its own value again: checked
   // only if it showed checked.
   if (above->children.empty()) above->value = above->checkState == CheckState::Checked ? 1 : 0;
-  d->nodes.begin(above != &d->root ? above : nullptr);
+  d->nodes.begin(above != &d->root ? above : nullptr, d->nodeCount);
   d->deleteBranch(record);
   d->recomputeUpwards(above);
   ChangeReport report = d->nodes.finish();

@@ -72,9 +72,13 @@ struct TreeNodes {
   }
 
   // Starts a report; finish hands it over with only the nodes whose state
-  // differs from their first one.
-  void begin(Node* origin) { reportOrigin = origin; }
-  ChangeReport finish();
+  // differs from their first one. The tree's node count bounds the notes of
+  // an action without exclusive clears.
+  void begin(Node* origin, std::size_t treeSize) {
+    reportOrigin = origin;
+    noteBound = treeSize;
+  }
+  ChangeReport finish(ReportDetail detail = ReportDetail::ChangesAndRuns);
 
   static constexpr std::uint32_t NoTouch = UINT32_MAX;
   // The parent of each note is kept apart, so that finding the segments
@@ -108,7 +112,8 @@ struct TreeNodes {
   // sorting or counting the others.
   void chainSegments();
   // Writes a group's changes and runs from its notes sorted by row.
-  void collectMerged(const Group& group, ChangeReport& report);
+  void collectMerged(const Group& group, ChangeReport& report, ReportDetail detail,
+                     std::size_t& changeCount);
 
   Node* reportOrigin = nullptr;
   // The first noteCount are this action's; beyond them, not yet written.
@@ -116,6 +121,7 @@ struct TreeNodes {
   std::unique_ptr<Node*[]> notedParents;
   std::uint32_t noteCount = 0;
   std::uint32_t noteCapacity = 0;
+  std::size_t noteBound = 0;
   std::vector<Segment> segments;
   std::vector<Group> groups;  // in the order they were made
 };
