@@ -21,23 +21,26 @@ class RunCollector {
  public:
   RunCollector(std::vector<RowRun>& into, NodeRecord* runParent) : runs(into), parent(runParent) {}
 
-  void add(std::size_t row, std::size_t change) {
-    if (open && row == last + 1) {
-      last = row;
+  // Changes of rows first to last, one after the other.
+  void add(std::size_t first, Node* firstNode, std::size_t last, Node* lastNode,
+           std::size_t change) {
+    if (open && first == run.lastRow + 1) {
+      run.lastRow = last;
+      run.lastNode = lastNode;
       return;
     }
     if (open) {
-      if (row <= last) inRowOrder = false;
-      runs.push_back({parent, first, last, firstChange});
+      if (first <= run.lastRow) inRowOrder = false;
+      runs.push_back(run);
     }
     open = true;
-    first = last = row;
-    firstChange = change;
+    run = {parent, firstNode, lastNode, first, last, change};
   }
+  void add(std::size_t row, Node* node, std::size_t change) { add(row, node, row, node, change); }
   // Whether each change came after the one before it in row order, so
   // that no node came twice either.
   bool close() {
-    if (open) runs.push_back({parent, first, last, firstChange});
+    if (open) runs.push_back(run);
     open = false;
     return inRowOrder;
   }
@@ -47,9 +50,7 @@ class RunCollector {
   NodeRecord* parent;
   bool open = false;
   bool inRowOrder = true;
-  std::size_t first = 0;
-  std::size_t last = 0;
-  std::size_t firstChange = 0;
+  RowRun run{};
 };
 
 // Left unwritten beyond the first used entries.
@@ -98,7 +99,7 @@ void TreeNodes::chainSegments() {
 // A node stored more than once in one action has a note each time: the
 // first one's state before and the last one's after make its change, if
 // any. Rare: only an exclusive clear passes nodes through a state twice.
-void TreeNodes::collectMerged(const Group& group, ChangeReport& report, ReportDetail detail,
+void TreeNodes::collectMerged(const Group& group, ChangeReport& report, bool withChanges,
                               std::size_t& changeCount) {
   std::vector<const Touch*> notes;
   for (std::uint32_t s = group.first; s != NoTouch; s = segments[s].next)
@@ -111,24 +112,19 @@ void TreeNodes::collectMerged(const Group& group, ChangeReport& report, ReportDe
     auto last = first;
     while (last + 1 != notes.end() && last[1]->row == (*first)->row) ++last;
     if ((*first)->before != (*last)->after) {
-      collector.add((*first)->row, changeCount++);
-      if (detail == ReportDetail::ChangesAndRuns)
-        report.changes.push_back({(*first)->node, (*first)->before});
+      collector.add((*first)->row, (*first)->node, changeCount++);
+      if (withChanges) report.changes.push_back({(*first)->node, (*first)->before});
     }
     first = last + 1;
   }
   collector.close();
 }
 
-ChangeReport TreeNodes::finish(ReportDetail detail) {
-  ChangeReport report{reportOrigin, {}, {}};
+// One loop for each detail, so that leaving out the changes costs no test
+// per note.
+template <bool WithChanges>
+void TreeNodes::collectGroups(ChangeReport& report) {
   std::vector<RowRun>& runs = report.runs;
-  chainSegments();
-  const bool withChanges = detail == ReportDetail::ChangesAndRuns;
-  // Reserved, not resized: an entry is written once, never zeroed first.
-  if (withChanges) report.changes.reserve(noteCount);
-  // Each group with a change gives at least one run, most give one.
-  runs.reserve(groups.size());
   std::size_t changeCount = 0;
   for (const Group& group : groups) {
     const std::size_t groupChanges = changeCount;
@@ -136,21 +132,46 @@ ChangeReport TreeNodes::finish(ReportDetail detail) {
     RunCollector collector(runs, group.parent->up != nullptr ? group.parent : nullptr);
     // Every note is a change of state: the rules store only those.
     for (std::uint32_t s = group.first; s != NoTouch; s = segments[s].next) {
-      const Touch* touch = touched.get() + segments[s].first;
-      for (const Touch* end = touch + segments[s].count; touch != end; ++touch) {
-        collector.add(touch->row, changeCount++);
-        if (withChanges) report.changes.push_back({touch->node, touch->before});
+      const Touch* notes = touched.get() + segments[s].first;
+      const std::uint32_t count = segments[s].count;
+      if constexpr (WithChanges)
+        for (std::uint32_t n = 0; n != count; ++n)
+          report.changes.push_back({notes[n].node, notes[n].before});
+      // Most segments are the leaves of a parent, row after row: one run.
+      std::uint32_t following = 1;
+      while (following != count && notes[following].row == notes[0].row + following) ++following;
+      if (following == count) {
+        collector.add(notes[0].row, notes[0].node, notes[count - 1].row, notes[count - 1].node,
+                      changeCount);
+        changeCount += count;
+        continue;
       }
+      for (std::uint32_t n = 0; n != count; ++n)
+        collector.add(notes[n].row, notes[n].node, changeCount++);
     }
     // A set reaches a parent's children in row order, each once; an
     // exclusive node clears later siblings before it is stored itself.
     if (!collector.close()) {
-      if (withChanges) report.changes.resize(groupChanges);
+      if constexpr (WithChanges) report.changes.resize(groupChanges);
       changeCount = groupChanges;
       runs.resize(groupRuns);
-      collectMerged(group, report, detail, changeCount);
+      collectMerged(group, report, WithChanges, changeCount);
     }
     group.parent->children.counts().reportGroup = 0;
+  }
+}
+
+ChangeReport TreeNodes::finish(ReportDetail detail) {
+  ChangeReport report{reportOrigin, {}, {}};
+  chainSegments();
+  // Each group with a change gives at least one run, most give one.
+  report.runs.reserve(groups.size());
+  if (detail == ReportDetail::ChangesAndRuns) {
+    // Reserved, not resized: an entry is written once, never zeroed first.
+    report.changes.reserve(noteCount);
+    collectGroups<true>(report);
+  } else {
+    collectGroups<false>(report);
   }
   groups.clear();
   segments.clear();

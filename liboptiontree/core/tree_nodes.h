@@ -112,8 +112,11 @@ struct TreeNodes {
   // sorting or counting the others.
   void chainSegments();
   // Writes a group's changes and runs from its notes sorted by row.
-  void collectMerged(const Group& group, ChangeReport& report, ReportDetail detail,
+  void collectMerged(const Group& group, ChangeReport& report, bool withChanges,
                      std::size_t& changeCount);
+  // Writes every group's runs, and its changes when asked.
+  template <bool WithChanges>
+  void collectGroups(ChangeReport& report);
 
   Node* reportOrigin = nullptr;
   // The first noteCount are this action's; beyond them, not yet written.

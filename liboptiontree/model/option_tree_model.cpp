@@ -44,8 +44,8 @@ struct OPTIONTREE_NO_EXPORT OptionTreeModel::Private {
                                                   : nullptr;
   }
   QModelIndex indexAt(Node* parent, std::size_t row) const {
-    Node* node = parent != nullptr ? parent->child(row) : tree.topLevel(row);
-    return q.createIndex(static_cast<int>(row), 0, node);
+    return q.createIndex(static_cast<int>(row), 0,
+                         parent != nullptr ? parent->child(row) : tree.topLevel(row));
   }
   // Tells views and listeners of what one action changed, from its runs
   // alone: the rules may leave out the list of changes.
@@ -58,7 +58,8 @@ void OptionTreeModel::Private::announce(const ChangeReport& report, const QModel
   if (report.empty()) return;
   const QList<int> roles{Qt::CheckStateRole};
   for (const OptionTree::RowRun& run : report.runs)
-    emit q.dataChanged(indexAt(run.parent, run.firstRow), indexAt(run.parent, run.lastRow), roles);
+    emit q.dataChanged(q.createIndex(static_cast<int>(run.firstRow), 0, run.firstNode),
+                       q.createIndex(static_cast<int>(run.lastRow), 0, run.lastNode), roles);
   // The list of indexes is made only for someone who listens.
   if (!q.isSignalConnected(QMetaMethod::fromSignal(&OptionTreeModel::checkStatesChanged))) return;
   OptionTreeChange change{origin, {}};

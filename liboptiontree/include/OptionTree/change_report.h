@@ -18,9 +18,11 @@ struct StateChange {
 };
 
 // Adjacent rows under one parent that changed: changes[firstChange] and the
-// ones after it, rows firstRow to lastRow.
+// ones after it, rows firstRow to lastRow, nodes firstNode to lastNode.
 struct RowRun {
   Node* parent;  // null for top-level rows
+  Node* firstNode;
+  Node* lastNode;
   std::size_t firstRow;
   std::size_t lastRow;
   std::size_t firstChange;  // without the changes, how many come before the run

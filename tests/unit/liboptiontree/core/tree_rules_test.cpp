@@ -46,6 +46,8 @@ void ExpectRunsTellTheChanges(const Tree& tree, const ChangeReport& report,
   std::size_t next = 0;
   for (const OptionTree::RowRun& run : report.runs) {
     EXPECT_EQ(run.firstChange, next);
+    EXPECT_EQ(run.firstNode, report.changes.at(next).node);
+    EXPECT_EQ(run.lastNode, report.changes.at(next + run.lastRow - run.firstRow).node);
     for (std::size_t row = run.firstRow; row <= run.lastRow; ++row, ++next) {
       const Node* node = run.parent != nullptr ? run.parent->child(row) : tree.topLevel(row);
       ASSERT_LT(next, report.changes.size());
@@ -59,6 +61,8 @@ void ExpectRunsTellTheChanges(const Tree& tree, const ChangeReport& report,
     EXPECT_EQ(runsOnly.runs[i].firstRow, report.runs[i].firstRow);
     EXPECT_EQ(runsOnly.runs[i].lastRow, report.runs[i].lastRow);
     EXPECT_EQ(runsOnly.runs[i].firstChange, report.runs[i].firstChange);
+    EXPECT_EQ(runsOnly.runs[i].firstNode->label(), report.runs[i].firstNode->label());
+    EXPECT_EQ(runsOnly.runs[i].lastNode->label(), report.runs[i].lastNode->label());
     EXPECT_EQ(runsOnly.runs[i].parent == nullptr, report.runs[i].parent == nullptr);
   }
 }
