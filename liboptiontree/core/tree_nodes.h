@@ -19,7 +19,19 @@ struct TreeNodes {
   using Node = NodeRecord;
 
   static Node* parent(Node* node) { return node->parentRecord(); }
-  static Node* firstChild(Node* node) { return node->childAt(0); }
+  // A place in the child list: the rules go from child to child without
+  // reading the child they left.
+  struct Cursor {
+    Node* const* item;
+    Node* const* end;
+  };
+  static Cursor childrenOf(const Node* node) {
+    return {node->children.begin(), node->children.end()};
+  }
+  static Node* at(const Cursor& cursor) {
+    return cursor.item != cursor.end ? *cursor.item : nullptr;
+  }
+  static void advance(Cursor& cursor) { ++cursor.item; }
   static Node* nextSibling(const Node* node) { return node->up->childAt(node->position + 1); }
   // The next node in pre-order, passing over collapsed branches unless asked
   // to enter them; null after the last.
