@@ -19,38 +19,46 @@ namespace {
 // adjacent rows, keeping the open run in locals until it ends.
 class RunCollector {
  public:
-  RunCollector(std::vector<RowRun>& into, NodeRecord* runParent) : runs(into), parent(runParent) {}
+  RunCollector(std::vector<RowRun>& into, NodeRecord* groupParent)
+      : runs(into), above(groupParent) {}
 
   // Changes of rows first to last, one after the other.
-  void add(std::size_t first, Node* firstNode, std::size_t last, Node* lastNode,
-           std::size_t change) {
-    if (open && first == run.lastRow + 1) {
-      run.lastRow = last;
-      run.lastNode = lastNode;
+  void add(std::size_t first, std::size_t last, std::size_t change) {
+    if (open && first == lastRow + 1) {
+      lastRow = last;
       return;
     }
     if (open) {
-      if (first <= run.lastRow) inRowOrder = false;
-      runs.push_back(run);
+      if (first <= lastRow) inRowOrder = false;
+      push();
     }
     open = true;
-    run = {parent, firstNode, lastNode, first, last, change};
+    firstRow = first;
+    lastRow = last;
+    firstChange = change;
   }
-  void add(std::size_t row, Node* node, std::size_t change) { add(row, node, row, node, change); }
+  void add(std::size_t row, std::size_t change) { add(row, row, change); }
   // Whether each change came after the one before it in row order, so
   // that no node came twice either.
   bool close() {
-    if (open) runs.push_back(run);
+    if (open) push();
     open = false;
     return inRowOrder;
   }
 
  private:
+  void push() {
+    runs.push_back({above->up != nullptr ? above : nullptr, above->children[firstRow],
+                    above->children[lastRow], firstRow, lastRow, firstChange});
+  }
+
   std::vector<RowRun>& runs;
-  NodeRecord* parent;
+  NodeRecord* above;  // the hidden root for top-level rows
   bool open = false;
   bool inRowOrder = true;
-  RowRun run{};
+  std::size_t firstRow = 0;
+  std::size_t lastRow = 0;
+  std::size_t firstChange = 0;
 };
 
 // Left unwritten beyond the first used entries.
@@ -107,13 +115,14 @@ void TreeNodes::collectMerged(const Group& group, ChangeReport& report, bool wit
       notes.push_back(touched.get() + segments[s].first + n);
   std::stable_sort(notes.begin(), notes.end(),
                    [](const Touch* a, const Touch* b) { return a->row < b->row; });
-  RunCollector collector(report.runs, group.parent->up != nullptr ? group.parent : nullptr);
+  RunCollector collector(report.runs, group.parent);
   for (auto first = notes.begin(); first != notes.end();) {
     auto last = first;
     while (last + 1 != notes.end() && last[1]->row == (*first)->row) ++last;
     if ((*first)->before != (*last)->after) {
-      collector.add((*first)->row, (*first)->node, changeCount++);
-      if (withChanges) report.changes.push_back({(*first)->node, (*first)->before});
+      collector.add((*first)->row, changeCount++);
+      if (withChanges)
+        report.changes.push_back({group.parent->children[(*first)->row], (*first)->before});
     }
     first = last + 1;
   }
@@ -129,25 +138,23 @@ void TreeNodes::collectGroups(ChangeReport& report) {
   for (const Group& group : groups) {
     const std::size_t groupChanges = changeCount;
     const std::size_t groupRuns = runs.size();
-    RunCollector collector(runs, group.parent->up != nullptr ? group.parent : nullptr);
+    RunCollector collector(runs, group.parent);
     // Every note is a change of state: the rules store only those.
     for (std::uint32_t s = group.first; s != NoTouch; s = segments[s].next) {
       const Touch* notes = touched.get() + segments[s].first;
       const std::uint32_t count = segments[s].count;
       if constexpr (WithChanges)
         for (std::uint32_t n = 0; n != count; ++n)
-          report.changes.push_back({notes[n].node, notes[n].before});
+          report.changes.push_back({group.parent->children[notes[n].row], notes[n].before});
       // Most segments are the leaves of a parent, row after row: one run.
       std::uint32_t following = 1;
       while (following != count && notes[following].row == notes[0].row + following) ++following;
       if (following == count) {
-        collector.add(notes[0].row, notes[0].node, notes[count - 1].row, notes[count - 1].node,
-                      changeCount);
+        collector.add(notes[0].row, notes[count - 1].row, changeCount);
         changeCount += count;
         continue;
       }
-      for (std::uint32_t n = 0; n != count; ++n)
-        collector.add(notes[n].row, notes[n].node, changeCount++);
+      for (std::uint32_t n = 0; n != count; ++n) collector.add(notes[n].row, changeCount++);
     }
     // A set reaches a parent's children in row order, each once; an
     // exclusive node clears later siblings before it is stored itself.

@@ -61,14 +61,14 @@ struct TreeNodes {
   void storeState(Node* node, int state) { store(node, static_cast<CheckState>(state)); }
 
   // Notes each new state with the one before, the node's parent and its
-  // place, so that putting the report together reads these notes and never
-  // the nodes. Nothing else happens per note while the rules run: a node
-  // stored twice, and the grouping by parent, wait for finish.
+  // place, so that putting the report together reads these notes and the
+  // parents' child lists, never the nodes. Nothing else happens per note while the rules run: a
+  // node stored twice, and the grouping by parent, wait for finish.
   void store(Node* node, CheckState state) {
     Node* parent = node->up;
     if (noteCount == noteCapacity) growNotes();
     notedParents[noteCount] = parent;
-    touched[noteCount++] = {node, node->position, node->checkState, state};
+    touched[noteCount++] = {node->position, node->checkState, state};
     uncount(parent, node->checkState);
     count(parent, state);
     node->checkState = state;
@@ -94,9 +94,9 @@ struct TreeNodes {
 
   static constexpr std::uint32_t NoTouch = UINT32_MAX;
   // The parent of each note is kept apart, so that finding the segments
-  // reads the parents alone and putting the report together the rest.
+  // reads the parents alone and putting the report together the rest. The
+  // node is the parent's child at the row: the rules move no node.
   struct Touch {
-    Node* node;
     std::uint32_t row;
     CheckState before;
     CheckState after;
