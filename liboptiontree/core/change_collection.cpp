@@ -80,27 +80,30 @@ void TreeNodes::growNotes() {
       noteCapacity == 0 ? 64 : std::max<std::uint64_t>(2 * std::uint64_t{noteCapacity}, noteBound);
   const auto capacity = static_cast<std::uint32_t>(std::min<std::uint64_t>(wanted, NoTouch));
   Grow(touched, noteCount, capacity);
-  Grow(notedParents, noteCount, capacity);
   noteCapacity = capacity;
 }
 
+// Likewise, up to the same bound: each segment holds at least one note.
+void TreeNodes::growSegments() {
+  const auto capacity = static_cast<std::uint32_t>(std::min<std::uint64_t>(
+      segmentCapacity == 0 ? 64
+                           : std::max<std::uint64_t>(2 * std::uint64_t{segmentCapacity}, noteBound),
+      NoTouch));
+  Grow(segments, segmentCount, capacity);
+  segmentCapacity = capacity;
+}
+
 void TreeNodes::chainSegments() {
-  Node* const* parents = notedParents.get();
-  std::uint32_t slot = 0;
-  while (slot != noteCount) {
-    Node* parent = parents[slot];
-    std::uint32_t end = slot + 1;
-    while (end != noteCount && parents[end] == parent) ++end;
-    const auto segment = static_cast<std::uint32_t>(segments.size());
-    segments.push_back({slot, end - slot, NoTouch});
-    std::uint32_t& group = parent->children.counts().reportGroup;
+  for (std::uint32_t s = 0; s != segmentCount; ++s) {
+    Segment& segment = segments[s];
+    segment.count = (s + 1 != segmentCount ? segments[s + 1].first : noteCount) - segment.first;
+    std::uint32_t& group = segment.parent->children.counts().reportGroup;
     if (group == 0) {
-      groups.push_back({parent, segment, segment});
+      groups.push_back({segment.parent, s, s});
       group = static_cast<std::uint32_t>(groups.size());
     } else {
-      segments[std::exchange(groups[group - 1].last, segment)].next = segment;
+      segments[std::exchange(groups[group - 1].last, s)].next = s;
     }
-    slot = end;
   }
 }
 
@@ -181,7 +184,7 @@ ChangeReport TreeNodes::finish(ReportDetail detail) {
     collectGroups<false>(report);
   }
   groups.clear();
-  segments.clear();
+  segmentCount = 0;
   noteCount = 0;
   return report;
 }

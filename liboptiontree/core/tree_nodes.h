@@ -67,7 +67,7 @@ struct TreeNodes {
   void store(Node* node, CheckState state) {
     Node* parent = node->up;
     if (noteCount == noteCapacity) growNotes();
-    notedParents[noteCount] = parent;
+    if (parent != segmentParent) openSegment(parent);
     touched[noteCount++] = {node->position, node->checkState, state};
     uncount(parent, node->checkState);
     count(parent, state);
@@ -89,13 +89,12 @@ struct TreeNodes {
   void begin(Node* origin, std::size_t treeSize) {
     reportOrigin = origin;
     noteBound = treeSize;
+    segmentParent = nullptr;
   }
   ChangeReport finish(ReportDetail detail = ReportDetail::ChangesAndRuns);
 
   static constexpr std::uint32_t NoTouch = UINT32_MAX;
-  // The parent of each note is kept apart, so that finding the segments
-  // reads the parents alone and putting the report together the rest. The
-  // node is the parent's child at the row: the rules move no node.
+  // The node is the parent's child at the row: the rules move no node.
   struct Touch {
     std::uint32_t row;
     CheckState before;
@@ -105,6 +104,7 @@ struct TreeNodes {
   // other under one parent (the leaves of a branch being set); next is the
   // parent's following segment, or NoTouch.
   struct Segment {
+    Node* parent;
     std::uint32_t first;
     std::uint32_t count;
     std::uint32_t next;
@@ -119,8 +119,16 @@ struct TreeNodes {
   // Out of line and rarely run, so that a note calls nothing and the rules'
   // walk saves no registers for it.
   [[gnu::cold, gnu::noinline]] void growNotes();
-  // Splits the notes into segments and chains each parent's segments in
-  // the order they were made, so that a parent's changes are found without
+  [[gnu::cold, gnu::noinline]] void growSegments();
+  // A note whose parent differs from the one before opens a segment; out
+  // of line, so that the walk's notes inline no more than they did.
+  [[gnu::noinline]] void openSegment(Node* parent) {
+    if (segmentCount == segmentCapacity) growSegments();
+    segments[segmentCount++] = {parent, noteCount, 0, NoTouch};
+    segmentParent = parent;
+  }
+  // Counts each segment's notes and chains each parent's segments in the
+  // order they were made, so that a parent's changes are found without
   // sorting or counting the others.
   void chainSegments();
   // Writes a group's changes and runs from its notes sorted by row.
@@ -133,11 +141,14 @@ struct TreeNodes {
   Node* reportOrigin = nullptr;
   // The first noteCount are this action's; beyond them, not yet written.
   std::unique_ptr<Touch[]> touched;
-  std::unique_ptr<Node*[]> notedParents;
   std::uint32_t noteCount = 0;
   std::uint32_t noteCapacity = 0;
   std::size_t noteBound = 0;
-  std::vector<Segment> segments;
+  // Likewise; the parent of the open segment.
+  std::unique_ptr<Segment[]> segments;
+  std::uint32_t segmentCount = 0;
+  std::uint32_t segmentCapacity = 0;
+  Node* segmentParent = nullptr;
   std::vector<Group> groups;  // in the order they were made
 };
 
