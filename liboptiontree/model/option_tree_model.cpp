@@ -64,8 +64,8 @@ void OptionTreeModel::Private::announce(const ChangeReport& report, const QModel
   if (!q.isSignalConnected(QMetaMethod::fromSignal(&OptionTreeModel::checkStatesChanged))) return;
   OptionTreeChange change{origin, {}};
   const OptionTree::RowRun& lastRun = report.runs.back();
-  change.changed.reserve(
-      static_cast<qsizetype>(lastRun.firstChange + lastRun.lastRow - lastRun.firstRow + 1));
+  const std::size_t changed = lastRun.firstChange + (lastRun.lastRow - lastRun.firstRow) + 1;
+  change.changed.reserve(static_cast<qsizetype>(changed));
   for (const OptionTree::RowRun& run : report.runs)
     for (std::size_t row = run.firstRow; row <= run.lastRow; ++row)
       change.changed.push_back(indexAt(run.parent, row));
