@@ -13,8 +13,11 @@ struct ClassicNodes {
   using Node = TOptNode;
 
   static TOptNode* parent(TOptNode* node) { return node->Parent; }
-  static TOptNode* firstChild(TOptNode* node) { return node->Children.First(); }
-  static TOptNode* nextSibling(TOptNode* node) { return node->Next; }
+  // The children are a linked list: the place is the child itself.
+  using Cursor = TOptNode*;
+  static Cursor childrenOf(TOptNode* node) { return node->Children.First(); }
+  static TOptNode* at(Cursor cursor) { return cursor; }
+  static void advance(Cursor& cursor) { cursor = cursor->Next; }
   static int state(const TOptNode* node) { return node->CheckState; }
   static bool stopsSet(const TOptNode* node) {
     return node->Kind == KindGreyed || node->Kind == KindNoBox;

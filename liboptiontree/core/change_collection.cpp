@@ -4,7 +4,10 @@
 // follows the changes, not the tree.
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "tree_nodes.h"
 
@@ -16,112 +19,172 @@ namespace {
 // adjacent rows, keeping the open run in locals until it ends.
 class RunCollector {
  public:
-  RunCollector(std::vector<RowRun>& into, NodeRecord* runParent) : runs(into), parent(runParent) {}
+  RunCollector(std::vector<RowRun>& into, NodeRecord* groupParent)
+      : runs(into), above(groupParent) {}
 
-  void add(std::size_t row, std::size_t change) {
-    if (open && row == last + 1) {
-      last = row;
+  // Changes of rows first to last, one after the other.
+  void add(std::size_t first, std::size_t last, std::size_t change) {
+    if (open && first == lastRow + 1) {
+      lastRow = last;
       return;
     }
     if (open) {
-      if (row < last) inRowOrder = false;
-      runs.push_back({parent, first, last, firstChange});
+      if (first <= lastRow) inRowOrder = false;
+      push();
     }
     open = true;
-    first = last = row;
+    firstRow = first;
+    lastRow = last;
     firstChange = change;
   }
-  // Whether every change came after the one before it in row order.
+  void add(std::size_t row, std::size_t change) { add(row, row, change); }
+  // Whether each change came after the one before it in row order, so
+  // that no node came twice either.
   bool close() {
-    if (open) runs.push_back({parent, first, last, firstChange});
+    if (open) push();
     open = false;
     return inRowOrder;
   }
 
  private:
+  void push() {
+    runs.push_back({above->up != nullptr ? above : nullptr, above->children[firstRow],
+                    above->children[lastRow], firstRow, lastRow, firstChange});
+  }
+
   std::vector<RowRun>& runs;
-  NodeRecord* parent;
+  NodeRecord* above;  // the hidden root for top-level rows
   bool open = false;
   bool inRowOrder = true;
-  std::size_t first = 0;
-  std::size_t last = 0;
+  std::size_t firstRow = 0;
+  std::size_t lastRow = 0;
   std::size_t firstChange = 0;
 };
 
+// Left unwritten beyond the first used entries.
+template <typename T>
+void Grow(std::unique_ptr<T[]>& array, std::size_t used, std::size_t capacity) {
+  auto grown = std::make_unique_for_overwrite<T[]>(capacity);
+  std::copy_n(array.get(), used, grown.get());
+  array = std::move(grown);
+}
+
 }  // namespace
 
-// The first large action of a tree grows the notes many times over: left
-// unwritten, the new ones cost no pass of their own before the rules write
-// them, and only the notes so far are copied.
+// A large action grows the notes once, to the bound at least: each step of
+// doubling would copy the notes so far into memory that is new to the
+// process, and a page fault on every page of it costs more than the rules
+// that fill it. Left unwritten, the new notes cost no pass of their own.
 void TreeNodes::growNotes() {
-  const std::uint32_t capacity = noteCapacity == 0
-                                     ? 64
-                                     : static_cast<std::uint32_t>(std::min<std::uint64_t>(
-                                           2 * std::uint64_t{noteCapacity}, NoTouch));
-  auto grown = std::make_unique_for_overwrite<Touch[]>(capacity);
-  std::copy_n(touched.get(), noteCount, grown.get());
-  touched = std::move(grown);
+  const std::uint64_t wanted =
+      noteCapacity == 0 ? 64 : std::max<std::uint64_t>(2 * std::uint64_t{noteCapacity}, noteBound);
+  const auto capacity = static_cast<std::uint32_t>(std::min<std::uint64_t>(wanted, NoTouch));
+  Grow(touched, noteCount, capacity);
   noteCapacity = capacity;
 }
 
+// Likewise, up to the same bound: each segment holds at least one note.
+void TreeNodes::growSegments() {
+  const auto capacity = static_cast<std::uint32_t>(std::min<std::uint64_t>(
+      segmentCapacity == 0 ? 64
+                           : std::max<std::uint64_t>(2 * std::uint64_t{segmentCapacity}, noteBound),
+      NoTouch));
+  Grow(segments, segmentCount, capacity);
+  segmentCapacity = capacity;
+}
+
 void TreeNodes::chainSegments() {
-  const Touch* notes = touched.get();
-  std::uint32_t slot = 0;
-  while (slot != noteCount) {
-    Node* parent = notes[slot].parent;
-    std::uint32_t end = slot + 1;
-    while (end != noteCount && notes[end].parent == parent) ++end;
-    const auto segment = static_cast<std::uint32_t>(segments.size());
-    segments.push_back({slot, end - slot, NoTouch});
-    if (parent->reportGroup == 0) {
-      groups.push_back({parent, segment, segment});
-      parent->reportGroup = static_cast<std::uint32_t>(groups.size());
+  for (std::uint32_t s = 0; s != segmentCount; ++s) {
+    Segment& segment = segments[s];
+    segment.count = (s + 1 != segmentCount ? segments[s + 1].first : noteCount) - segment.first;
+    std::uint32_t& group = segment.parent->children.counts().reportGroup;
+    if (group == 0) {
+      groups.push_back({segment.parent, s, s});
+      group = static_cast<std::uint32_t>(groups.size());
     } else {
-      segments[std::exchange(groups[parent->reportGroup - 1].last, segment)].next = segment;
+      segments[std::exchange(groups[group - 1].last, s)].next = s;
     }
-    slot = end;
   }
 }
 
-ChangeReport TreeNodes::finish() {
-  ChangeReport report{reportOrigin, {}, {}};
-  std::vector<StateChange>& changes = report.changes;
-  std::vector<RowRun>& runs = report.runs;
-  chainSegments();
-  // Reserved, not resized: an entry is written once, never zeroed first.
-  changes.reserve(noteCount);
-  // Each group with a change gives at least one run, most give one.
-  runs.reserve(groups.size());
-  for (const Group& group : groups) {
-    Node* parent = group.parent->up != nullptr ? group.parent : nullptr;
-    const std::size_t groupOut = changes.size();
-    const std::size_t groupRuns = runs.size();
-    RunCollector collector(runs, parent);
-    for (std::uint32_t s = group.first; s != NoTouch; s = segments[s].next) {
-      const Touch* touch = touched.get() + segments[s].first;
-      for (const Touch* end = touch + segments[s].count; touch != end; ++touch) {
-        if (touch->before == touch->after) continue;
-        collector.add(touch->row, changes.size());
-        changes.push_back({touch->node, touch->before});
-      }
+// A node stored more than once in one action has a note each time: the
+// first one's state before and the last one's after make its change, if
+// any. Rare: only an exclusive clear passes nodes through a state twice.
+void TreeNodes::collectMerged(const Group& group, ChangeReport& report, bool withChanges,
+                              std::size_t& changeCount) {
+  std::vector<const Touch*> notes;
+  for (std::uint32_t s = group.first; s != NoTouch; s = segments[s].next)
+    for (std::uint32_t n = 0; n != segments[s].count; ++n)
+      notes.push_back(touched.get() + segments[s].first + n);
+  std::stable_sort(notes.begin(), notes.end(),
+                   [](const Touch* a, const Touch* b) { return a->row < b->row; });
+  RunCollector collector(report.runs, group.parent);
+  for (auto first = notes.begin(); first != notes.end();) {
+    auto last = first;
+    while (last + 1 != notes.end() && last[1]->row == (*first)->row) ++last;
+    if ((*first)->before != (*last)->after) {
+      collector.add((*first)->row, changeCount++);
+      if (withChanges)
+        report.changes.push_back({group.parent->children[(*first)->row], (*first)->before});
     }
-    // Rarely needed: a set reaches a parent's children in row order, but an
+    first = last + 1;
+  }
+  collector.close();
+}
+
+// One loop for each detail, so that leaving out the changes costs no test
+// per note.
+template <bool WithChanges>
+void TreeNodes::collectGroups(ChangeReport& report) {
+  std::vector<RowRun>& runs = report.runs;
+  std::size_t changeCount = 0;
+  for (const Group& group : groups) {
+    const std::size_t groupChanges = changeCount;
+    const std::size_t groupRuns = runs.size();
+    RunCollector collector(runs, group.parent);
+    // Every note is a change of state: the rules store only those.
+    for (std::uint32_t s = group.first; s != NoTouch; s = segments[s].next) {
+      const Touch* notes = touched.get() + segments[s].first;
+      const std::uint32_t count = segments[s].count;
+      if constexpr (WithChanges)
+        for (std::uint32_t n = 0; n != count; ++n)
+          report.changes.push_back({group.parent->children[notes[n].row], notes[n].before});
+      // Most segments are the leaves of a parent, row after row: one run.
+      std::uint32_t following = 1;
+      while (following != count && notes[following].row == notes[0].row + following) ++following;
+      if (following == count) {
+        collector.add(notes[0].row, notes[count - 1].row, changeCount);
+        changeCount += count;
+        continue;
+      }
+      for (std::uint32_t n = 0; n != count; ++n) collector.add(notes[n].row, changeCount++);
+    }
+    // A set reaches a parent's children in row order, each once; an
     // exclusive node clears later siblings before it is stored itself.
     if (!collector.close()) {
-      const auto groupChanges = changes.begin() + static_cast<std::ptrdiff_t>(groupOut);
-      std::sort(groupChanges, changes.end(), [](const StateChange& a, const StateChange& b) {
-        return NodeRecord::of(a.node)->position < NodeRecord::of(b.node)->position;
-      });
+      if constexpr (WithChanges) report.changes.resize(groupChanges);
+      changeCount = groupChanges;
       runs.resize(groupRuns);
-      RunCollector sorted(runs, parent);
-      for (std::size_t change = groupOut; change != changes.size(); ++change)
-        sorted.add(NodeRecord::of(changes[change].node)->position, change);
-      sorted.close();
+      collectMerged(group, report, WithChanges, changeCount);
     }
-    group.parent->reportGroup = 0;
+    group.parent->children.counts().reportGroup = 0;
+  }
+}
+
+ChangeReport TreeNodes::finish(ReportDetail detail) {
+  ChangeReport report{reportOrigin, {}, {}};
+  chainSegments();
+  // Each group with a change gives at least one run, most give one.
+  report.runs.reserve(groups.size());
+  if (detail == ReportDetail::ChangesAndRuns) {
+    // Reserved, not resized: an entry is written once, never zeroed first.
+    report.changes.reserve(noteCount);
+    collectGroups<true>(report);
+  } else {
+    collectGroups<false>(report);
   }
   groups.clear();
-  segments.clear();
+  segmentCount = 0;
   noteCount = 0;
   return report;
 }

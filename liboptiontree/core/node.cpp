@@ -30,6 +30,6 @@ std::size_t Node::childCount() const { return NodeRecord::of(this)->children.siz
 bool Node::hasChildren() const { return !NodeRecord::of(this)->children.empty(); }
 Node* Node::child(std::size_t index) const { return NodeRecord::of(this)->childAt(index); }
 std::size_t Node::row() const { return NodeRecord::of(this)->position; }
-std::size_t Node::visibleRowsBelow() const { return NodeRecord::of(this)->visibleBelow; }
+std::size_t Node::visibleRowsBelow() const { return NodeRecord::of(this)->visibleBelow(); }
 
 }  // namespace OptionTree

@@ -36,7 +36,7 @@ RestoreResult Tree::restoreCheckedKeys(const std::vector<std::string>& keys) {
     preOrder.push_back(node);
     if (!node->texts->key.empty()) byKey.emplace(node->texts->key, node);
   }
-  d->nodes.begin(nullptr);
+  d->nodes.begin(nullptr, d->nodeCount);
   for (NodeRecord* node : preOrder) {
     if (!node->children.empty() || node->nodeKind != NodeKind::Checkable) continue;
     node->value = 0;

@@ -36,7 +36,7 @@ void Tree::Private::recomputeUpwards(NodeRecord* node) {
 
 void Tree::Private::addVisibleRows(NodeRecord* node, std::int64_t delta) {
   for (; node != nullptr && node->expanded; node = node->up)
-    node->visibleBelow = static_cast<std::uint32_t>(node->visibleBelow + delta);
+    node->children.setVisibleBelow(static_cast<std::uint32_t>(node->visibleBelow() + delta));
 }
 
 void Tree::Private::deleteBranch(NodeRecord* node) {
@@ -67,7 +67,7 @@ Node* Tree::append(Node* parent, NodeAttributes attributes, ChangeReport* change
   ++d->nodeCount;
   TreeNodes::count(above, node->checkState);
   d->addVisibleRows(above, 1);
-  d->nodes.begin(node);
+  d->nodes.begin(node, d->nodeCount);
   d->recomputeUpwards(above);
   ChangeReport report = d->nodes.finish();
   if (changes != nullptr) *changes = std::move(report);
@@ -79,14 +79,14 @@ void Tree::removeBranch(Node* node, ChangeReport* changes) {
   NodeRecord* record = NodeRecord::of(node);
   NodeRecord* above = record->up;
   TreeNodes::uncount(above, record->checkState);
-  d->addVisibleRows(above, -(1 + static_cast<std::int64_t>(record->visibleBelow)));
+  d->addVisibleRows(above, -(1 + static_cast<std::int64_t>(record->visibleBelow())));
   above->children.erase(record->position);
   for (std::size_t i = record->position; i < above->children.size(); ++i)
     above->children[i]->position = static_cast<std::uint32_t>(i);
   // A node that loses its last child shows its own value again: checked
   // only if it showed checked.
   if (above->children.empty()) above->value = above->checkState == CheckState::Checked ? 1 : 0;
-  d->nodes.begin(above != &d->root ? above : nullptr);
+  d->nodes.begin(above != &d->root ? above : nullptr, d->nodeCount);
   d->deleteBranch(record);
   d->recomputeUpwards(above);
   ChangeReport report = d->nodes.finish();
@@ -96,9 +96,6 @@ void Tree::removeBranch(Node* node, ChangeReport* changes) {
 void Tree::clear() {
   const ChildList<NodeRecord> top = std::move(d->root.children);
   for (NodeRecord* node : top) d->deleteBranch(node);
-  d->root.visibleBelow = 0;
-  d->root.checkedChildren = 0;
-  d->root.mixedChildren = 0;
   d->descriptions.clear();
   d->releaseSlabs();
 }

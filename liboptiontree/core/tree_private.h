@@ -28,14 +28,14 @@ struct OPTIONTREE_NO_EXPORT Tree::Private {
   void addVisibleRows(NodeRecord* node, std::int64_t delta);
   void deleteBranch(NodeRecord* node);
 
-  // Nodes are made in slabs of cache-line-aligned slots, so that a set
-  // reads one line of each node and nodes made one after the other lie
+  // Nodes are made in slabs of aligned half-line slots, so that a set
+  // reads half a line of each node and nodes made one after the other lie
   // side by side; their strings go to a slot of the same number in a slab
   // of their own. A deleted node's slots are used again.
-  struct alignas(64) NodeSlot {
+  struct alignas(32) NodeSlot {
     alignas(NodeRecord) std::byte bytes[sizeof(NodeRecord)];
   };
-  static_assert(sizeof(NodeSlot) == 64, "a node's record takes one cache line");
+  static_assert(sizeof(NodeSlot) == 32, "two nodes share a cache line");
   struct TextSlot {
     alignas(NodeTexts) std::byte bytes[sizeof(NodeTexts)];
   };

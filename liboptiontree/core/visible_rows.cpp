@@ -7,13 +7,13 @@ namespace OptionTree {
 
 namespace {
 
-std::size_t RowsOf(const NodeRecord* node) { return 1 + node->visibleBelow; }
+std::size_t RowsOf(const NodeRecord* node) { return 1 + node->visibleBelow(); }
 
 // Whether each child of the node shows one row only, so that a row below the
 // node is the child at that position: flat lists and levels of collapsed
 // groups need no walk along the siblings.
 bool ChildrenShowOneRowEach(const NodeRecord* node) {
-  return node->visibleBelow == node->children.size();
+  return node->visibleBelow() == node->children.size();
 }
 
 }  // namespace
@@ -24,17 +24,17 @@ void Tree::setExpanded(Node* node, bool expanded) {
   if (record->expanded == expanded) return;
   // A collapsed node counts no rows below it, so only an expand visits the
   // children.
-  const auto before = static_cast<std::int64_t>(record->visibleBelow);
+  const auto before = static_cast<std::int64_t>(record->visibleBelow());
   std::int64_t after = 0;
   if (expanded)
     for (const NodeRecord* child : record->children)
       after += static_cast<std::int64_t>(RowsOf(child));
   record->expanded = expanded;
-  record->visibleBelow = static_cast<std::uint32_t>(after);
+  record->children.setVisibleBelow(static_cast<std::uint32_t>(after));
   d->addVisibleRows(record->up, after - before);
 }
 
-std::size_t Tree::visibleRowCount() const { return d->root.visibleBelow; }
+std::size_t Tree::visibleRowCount() const { return d->root.visibleBelow(); }
 
 Node* Tree::nodeAtVisibleRow(std::size_t row) const {
   const NodeRecord* above = &d->root;
@@ -44,11 +44,11 @@ Node* Tree::nodeAtVisibleRow(std::size_t row) const {
     for (NodeRecord* child : above->children) {
       if (row == 0) return child;
       --row;
-      if (row < child->visibleBelow) {
+      if (row < child->visibleBelow()) {
         into = child;
         break;
       }
-      row -= child->visibleBelow;
+      row -= child->visibleBelow();
     }
     if (into == nullptr) return nullptr;
     above = into;

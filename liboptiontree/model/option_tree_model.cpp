@@ -43,7 +43,12 @@ struct OPTIONTREE_NO_EXPORT OptionTreeModel::Private {
     return index.isValid() && index.model() == &q ? static_cast<Node*>(index.internalPointer())
                                                   : nullptr;
   }
-  // Tells views and listeners of what one action changed.
+  QModelIndex indexAt(Node* parent, std::size_t row) const {
+    return q.createIndex(static_cast<int>(row), 0,
+                         parent != nullptr ? parent->child(row) : tree.topLevel(row));
+  }
+  // Tells views and listeners of what one action changed, from its runs
+  // alone: the rules may leave out the list of changes.
   void announce(const ChangeReport& report, const QModelIndex& origin);
   OptionTreeModel& q;
   OptionTree::Tree tree;
@@ -52,18 +57,18 @@ struct OPTIONTREE_NO_EXPORT OptionTreeModel::Private {
 void OptionTreeModel::Private::announce(const ChangeReport& report, const QModelIndex& origin) {
   if (report.empty()) return;
   const QList<int> roles{Qt::CheckStateRole};
-  const std::vector<OptionTree::StateChange>& changes = report.changes;
-  for (const OptionTree::RowRun& run : report.runs) {
-    const std::size_t last = run.firstChange + (run.lastRow - run.firstRow);
-    emit q.dataChanged(
-        q.createIndex(static_cast<int>(run.firstRow), 0, changes[run.firstChange].node),
-        q.createIndex(static_cast<int>(run.lastRow), 0, changes[last].node), roles);
-  }
+  for (const OptionTree::RowRun& run : report.runs)
+    emit q.dataChanged(q.createIndex(static_cast<int>(run.firstRow), 0, run.firstNode),
+                       q.createIndex(static_cast<int>(run.lastRow), 0, run.lastNode), roles);
   // The list of indexes is made only for someone who listens.
   if (!q.isSignalConnected(QMetaMethod::fromSignal(&OptionTreeModel::checkStatesChanged))) return;
   OptionTreeChange change{origin, {}};
-  change.changed.reserve(static_cast<qsizetype>(changes.size()));
-  for (const OptionTree::StateChange& c : changes) change.changed.push_back(q.indexOf(c.node));
+  const OptionTree::RowRun& lastRun = report.runs.back();
+  const std::size_t changed = lastRun.firstChange + (lastRun.lastRow - lastRun.firstRow) + 1;
+  change.changed.reserve(static_cast<qsizetype>(changed));
+  for (const OptionTree::RowRun& run : report.runs)
+    for (std::size_t row = run.firstRow; row <= run.lastRow; ++row)
+      change.changed.push_back(indexAt(run.parent, row));
   emit q.checkStatesChanged(change);
 }
 
@@ -129,11 +134,14 @@ bool OptionTreeModel::setData(const QModelIndex& index, const QVariant& value, i
   const int state = value.toInt(&isNumber);
   // Anything but Checked or Unchecked sets nothing, rather than unchecking.
   if (!isNumber) return false;
+  // The model tells of rows, never of the states before.
+  constexpr auto RunsOnly = OptionTree::ReportDetail::RunsOnly;
   if (state == Qt::Checked)
-    report = node->state() == CheckState::Mixed ? d->tree.toggle(node)
-                                                : d->tree.setState(node, CheckState::Checked);
+    report = node->state() == CheckState::Mixed
+                 ? d->tree.toggle(node, RunsOnly)
+                 : d->tree.setState(node, CheckState::Checked, RunsOnly);
   else if (state == Qt::Unchecked)
-    report = d->tree.setState(node, CheckState::Unchecked);
+    report = d->tree.setState(node, CheckState::Unchecked, RunsOnly);
   else
     return false;
   d->announce(report, index);

@@ -18,12 +18,22 @@ struct StateChange {
 };
 
 // Adjacent rows under one parent that changed: changes[firstChange] and the
-// ones after it, rows firstRow to lastRow.
+// ones after it, rows firstRow to lastRow, nodes firstNode to lastNode.
 struct RowRun {
   Node* parent;  // null for top-level rows
+  Node* firstNode;
+  Node* lastNode;
   std::size_t firstRow;
   std::size_t lastRow;
-  std::size_t firstChange;
+  std::size_t firstChange;  // without the changes, how many come before the run
+};
+
+// What a report lists. A caller that needs to know which rows changed, but
+// not the states before, may leave out the changes: a large set then
+// writes a few bytes per run instead of a change per node.
+enum class ReportDetail {
+  ChangesAndRuns,
+  RunsOnly,
 };
 
 struct ChangeReport {
@@ -33,7 +43,7 @@ struct ChangeReport {
   std::vector<StateChange> changes;
   std::vector<RowRun> runs;  // the changes in runs of adjacent rows, in the same order
 
-  bool empty() const { return changes.empty(); }
+  bool empty() const { return runs.empty(); }
 };
 
 }  // namespace OptionTree

@@ -9,8 +9,9 @@
 //
 //   Node                                  the node type
 //   Node* parent(Node*)                   null for a top-level node
-//   Node* firstChild(Node*)
-//   Node* nextSibling(Node*)
+//   Cursor childrenOf(Node*)              a place among the node's children, at the first
+//   Node* at(const Cursor&)               the child there, null past the last
+//   void advance(Cursor&)                 to the next child
 //   int state(const Node*)                0 unchecked, 1 checked, 2 mixed
 //   bool stopsSet(const Node*)            locked and box-less nodes
 //   bool isExclusive(const Node*)
@@ -28,6 +29,7 @@ template <typename Nodes>
 class CheckRules {
  public:
   using Node = typename Nodes::Node;
+  using Cursor = typename Nodes::Cursor;
 
   explicit CheckRules(Nodes& adapter) : nodes(adapter) {}
 
@@ -49,8 +51,10 @@ class CheckRules {
     // running covers every sibling, so a nested one has nothing to add.
     if (std::find(clearing.begin(), clearing.end(), parent) != clearing.end()) return;
     clearing.push_back(parent);
-    for (Node* child = nodes.firstChild(parent); child != nullptr; child = nodes.nextSibling(child))
+    for (Cursor cursor = nodes.childrenOf(parent); Node* child = nodes.at(cursor);) {
+      nodes.advance(cursor);
       if (child != node) setChecked(child, 0, true);
+    }
     clearing.pop_back();
   }
 
@@ -58,32 +62,36 @@ class CheckRules {
   // Calling setChecked(child, value, false) for each child of top would do
   // the same, in the same order, recursing once per node; this is one loop
   // over the whole branch instead, since a large branch is mostly leaves
-  // and a call for each would cost more than the rules it runs.
+  // and a call for each would cost more than the rules it runs. The next
+  // child comes from the cursor, not from the child before: its node can
+  // be fetched while the one before is still on its way from memory.
   void setBranch(Node* top, int value) {
     const std::size_t base = path.size();
     Node* parent = top;
-    Node* child = nodes.firstChild(top);
+    Cursor cursor = nodes.childrenOf(top);
     while (true) {
+      Node* child = nodes.at(cursor);
       if (child == nullptr) {
         if (path.size() == base) return;
         Node* done = parent;
-        parent = path.back();
+        parent = path.back().parent;
+        cursor = path.back().next;
         path.pop_back();
         recomputeNode(done);
-        child = nodes.nextSibling(done);
         continue;
       }
+      nodes.advance(cursor);
       nodes.setValue(child, value);
       if (nodes.state(child) != value && !nodes.stopsSet(child)) {
-        if (Node* first = nodes.firstChild(child)) {
-          path.push_back(parent);
+        Cursor inner = nodes.childrenOf(child);
+        if (nodes.at(inner) != nullptr) {
+          path.push_back({parent, cursor});
           parent = child;
-          child = first;
+          cursor = inner;
           continue;
         }
         recomputeNode(child);
       }
-      child = nodes.nextSibling(child);
     }
   }
 
@@ -106,9 +114,14 @@ class CheckRules {
   }
 
   Nodes& nodes;
-  // The parents of the nodes whose children setBranch is walking, above
-  // the part that enclosing walks (of exclusive clears) hold.
-  std::vector<Node*> path;
+  // The levels above the one setBranch is walking, each with the place to
+  // go on from, above the part that enclosing walks (of exclusive clears)
+  // hold.
+  struct Level {
+    Node* parent;
+    Cursor next;
+  };
+  std::vector<Level> path;
   // Groups whose children a clearSiblings is clearing right now.
   std::vector<const Node*> clearing;
 };

@@ -61,10 +61,11 @@ class OPTIONTREE_EXPORT Tree {
   const std::string& description(const Node* node) const;
 
   // The rules. A set of a locked node, or to Mixed, changes nothing.
-  ChangeReport setState(Node* node, CheckState state);
+  ChangeReport setState(Node* node, CheckState state,
+                        ReportDetail detail = ReportDetail::ChangesAndRuns);
   // Checks an unchecked node and unchecks a checked one; a mixed node is
   // checked, or unchecked when checking would change nothing.
-  ChangeReport toggle(Node* node);
+  ChangeReport toggle(Node* node, ReportDetail detail = ReportDetail::ChangesAndRuns);
 
   // Visible rows: the pre-order of the nodes whose ancestors are all
   // expanded. Lookups descend from the top and skip whole branches by their

@@ -39,25 +39,59 @@ void ExpectReportIsTheDifference(const std::map<const Node*, CheckState>& before
     EXPECT_EQ(listed.count(node) == 1, state != before.at(node)) << node->label();
 }
 
+// Each run names its changes' rows, the runs follow the changes in order,
+// and a report without the changes has the same runs.
+void ExpectRunsTellTheChanges(const Tree& tree, const ChangeReport& report,
+                              const ChangeReport& runsOnly) {
+  std::size_t next = 0;
+  for (const OptionTree::RowRun& run : report.runs) {
+    EXPECT_EQ(run.firstChange, next);
+    EXPECT_EQ(run.firstNode, report.changes.at(next).node);
+    EXPECT_EQ(run.lastNode, report.changes.at(next + run.lastRow - run.firstRow).node);
+    for (std::size_t row = run.firstRow; row <= run.lastRow; ++row, ++next) {
+      const Node* node = run.parent != nullptr ? run.parent->child(row) : tree.topLevel(row);
+      ASSERT_LT(next, report.changes.size());
+      EXPECT_EQ(report.changes[next].node, node);
+    }
+  }
+  EXPECT_EQ(next, report.changes.size());
+  EXPECT_TRUE(runsOnly.changes.empty());
+  ASSERT_EQ(runsOnly.runs.size(), report.runs.size());
+  for (std::size_t i = 0; i < report.runs.size(); ++i) {
+    EXPECT_EQ(runsOnly.runs[i].firstRow, report.runs[i].firstRow);
+    EXPECT_EQ(runsOnly.runs[i].lastRow, report.runs[i].lastRow);
+    EXPECT_EQ(runsOnly.runs[i].firstChange, report.runs[i].firstChange);
+    EXPECT_EQ(runsOnly.runs[i].firstNode->label(), report.runs[i].firstNode->label());
+    EXPECT_EQ(runsOnly.runs[i].lastNode->label(), report.runs[i].lastNode->label());
+    EXPECT_EQ(runsOnly.runs[i].parent == nullptr, report.runs[i].parent == nullptr);
+  }
+}
+
 }  // namespace
 
 // The cases that the classic control runs too, with every report checked
-// against what changed.
+// against what changed, and a twin tree set alike with reports of runs only.
 TEST(TreeRulesTest, SharedRuleCases) {
   for (const RuleCase& c : CheckRuleCases()) {
     SCOPED_TRACE(c.name);
     Tree tree;
+    Tree twin;
     BuildCaseTree(tree, c.tree);
+    BuildCaseTree(twin, c.tree);
     EXPECT_EQ(States(tree), c.initial);
     for (const RuleStep& step : c.steps) {
       SCOPED_TRACE(step.label);
       const auto before = Snapshot(tree);
       Node* node = Find(tree, step.label);
-      const ChangeReport report =
-          tree.setState(node, step.value ? CheckState::Checked : CheckState::Unchecked);
+      const CheckState state = step.value ? CheckState::Checked : CheckState::Unchecked;
+      const ChangeReport report = tree.setState(node, state);
       EXPECT_EQ(States(tree), step.states);
       EXPECT_EQ(report.origin, node);
       ExpectReportIsTheDifference(before, tree, report);
+      const ChangeReport runsOnly =
+          twin.setState(Find(twin, step.label), state, OptionTree::ReportDetail::RunsOnly);
+      EXPECT_EQ(States(twin), step.states);
+      ExpectRunsTellTheChanges(tree, report, runsOnly);
     }
   }
 }
