@@ -51,7 +51,8 @@ struct OPTIONTREE_NO_EXPORT OptionTreeModel::Private {
 
 void OptionTreeModel::Private::announce(const ChangeReport& report, const QModelIndex& origin) {
   if (report.empty()) return;
-  const QList<int> roles{Qt::CheckStateRole};
+  // Made once: the signal passes it by reference to every receiver.
+  static const QList<int> roles{Qt::CheckStateRole};
   const std::vector<OptionTree::StateChange>& changes = report.changes;
   for (const OptionTree::RowRun& run : report.runs) {
     const std::size_t last = run.firstChange + (run.lastRow - run.firstRow);
