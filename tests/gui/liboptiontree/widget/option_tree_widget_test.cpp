@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -291,6 +292,38 @@ TEST(OptionTreeWidgetTest, AChangePaintsTheViewWhereItsRowsShowOnly) {
   EXPECT_GT(paintsAfterChecking("Solo"), 0);
   EXPECT_GT(paintsAfterChecking("Red"), 0) << "each change after a paint asks again";
   EXPECT_EQ(f.summary(), "Fruits-[~] Apple[x] Banana[x] Cherry[ ] Colours+ Red[x] Blue[ ] Solo[x]");
+}
+
+// A change made while the viewport cannot paint leaves no request behind
+// that would swallow the next change's paint.
+TEST(OptionTreeWidgetTest, AChangeWhileTheViewCannotPaintLeavesTheNextOneItsPaint) {
+  struct Interruption {
+    const char* name;
+    std::function<void(OptionTreeWidget&)> before, after;
+  };
+  const std::vector<Interruption> interruptions{
+      {"hidden", [](OptionTreeWidget& w) { w.hide(); },
+       [](OptionTreeWidget& w) {
+         w.show();
+         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+       }},
+      {"updates disabled", [](OptionTreeWidget& w) { w.setUpdatesEnabled(false); },
+       [](OptionTreeWidget& w) { w.setUpdatesEnabled(true); }},
+  };
+  for (const Interruption& interruption : interruptions) {
+    SCOPED_TRACE(interruption.name);
+    Fixture f;
+    DeliverPostedEvents();
+    interruption.before(f.widget);
+    f.model.setData(f.at("Apple"), Qt::Checked, Qt::CheckStateRole);
+    DeliverPostedEvents();
+    interruption.after(f.widget);
+    DeliverPostedEvents();
+    PaintCounter counter(f.widget.viewport());
+    f.model.setData(f.at("Solo"), Qt::Checked, Qt::CheckStateRole);
+    DeliverPostedEvents();
+    EXPECT_GT(counter.paints, 0);
+  }
 }
 
 // Pictures -----------------------------------------------------------------
