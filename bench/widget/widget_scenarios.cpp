@@ -17,11 +17,16 @@ double Since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// A view opened, painted and settled, for a step timed after the open.
 template <class Side>
 std::unique_ptr<Side> Opened(int groups) {
   auto side = std::make_unique<Side>();
   side->build(groups);
   side->open();
+  PaintNow(side->view);
+  // The scroll bar that the open shows makes the window lay itself out
+  // again after that paint, and the layout asks for another paint of the
+  // whole window: on both sides it would land in the step timed next.
   PaintNow(side->view);
   return side;
 }

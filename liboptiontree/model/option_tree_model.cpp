@@ -56,7 +56,8 @@ struct OPTIONTREE_NO_EXPORT OptionTreeModel::Private {
 
 void OptionTreeModel::Private::announce(const ChangeReport& report, const QModelIndex& origin) {
   if (report.empty()) return;
-  const QList<int> roles{Qt::CheckStateRole};
+  // Made once: the signal passes it by reference to every receiver.
+  static const QList<int> roles{Qt::CheckStateRole};
   for (const OptionTree::RowRun& run : report.runs)
     emit q.dataChanged(q.createIndex(static_cast<int>(run.firstRow), 0, run.firstNode),
                        q.createIndex(static_cast<int>(run.lastRow), 0, run.lastNode), roles);

@@ -47,6 +47,13 @@ std::vector<const Node*> GroupsOf(const OptionTree::Tree& tree, const Node* root
   return groups;
 }
 
+// Whether every ancestor of the node is expanded, so that its row shows.
+bool IsShown(const Node* node) {
+  for (const Node* up = node->parent(); up != nullptr; up = up->parent())
+    if (!up->isExpanded()) return false;
+  return true;
+}
+
 bool IsInside(const Node* node, const Node* ancestor) {
   for (; node != nullptr; node = node->parent())
     if (node == ancestor) return true;
@@ -144,6 +151,17 @@ void OptionTreeWidget::Private::updateScrollRange() {
   q.viewport()->update();
 }
 
+void OptionTreeWidget::Private::repaintFor(const QModelIndex& changed) {
+  // An action reports a run of rows per parent it touched, a thousand and
+  // more for a large branch: the first run that shows asks for the paint,
+  // and runs under collapsed branches ask for none.
+  if (repaintPending) return;
+  const Node* node = nodeOf(changed);
+  if (node != nullptr && !IsShown(node)) return;
+  repaintPending = true;
+  q.viewport()->update();
+}
+
 void OptionTreeWidget::Private::scrollToRow(std::size_t row) {
   const std::size_t first = firstRowInSight();
   const auto page = static_cast<std::size_t>(rowsPerPage());
@@ -238,7 +256,7 @@ void OptionTreeWidget::Private::connectModel() {
       QObject::connect(m, &QAbstractItemModel::dataChanged, &q,
                        [this](const QModelIndex& first, const QModelIndex& last) {
                          AnnounceStates(q, first, last);
-                         q.viewport()->update();
+                         repaintFor(first);
                        }),
       QObject::connect(m, &QAbstractItemModel::rowsInserted, &q, relayout),
       QObject::connect(m, &QAbstractItemModel::rowsRemoved, &q, relayout),
@@ -442,6 +460,7 @@ void OptionTreeWidget::disconnectNotify(const QMetaMethod& signal) {
 }
 
 void OptionTreeWidget::paintEvent(QPaintEvent*) {
+  d->repaintPending = false;
   QPainter painter(viewport());
   const int height = viewport()->height();
   const OptionTree::Tree* tree = d->tree();

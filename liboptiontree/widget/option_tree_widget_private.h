@@ -48,6 +48,9 @@ struct OptionTreeWidget::Private {
 
   void updateMetrics();
   void updateScrollRange();
+  // Asks for a paint of the viewport for a change to the rows from changed
+  // on, unless one is asked for already or the rows do not show.
+  void repaintFor(const QModelIndex& changed);
   void scrollToRow(std::size_t row);
   void setCurrent(const OptionTree::Node* node);
   void moveToRow(std::size_t row);
@@ -78,4 +81,7 @@ struct OptionTreeWidget::Private {
   RowCaches paintCaches;
   // Set while expandAll and its kin run, which update once at their end.
   bool batch = false;
+  // Set from a change's paint request until the next paint: every change
+  // before it is painted by that paint.
+  bool repaintPending = false;
 };

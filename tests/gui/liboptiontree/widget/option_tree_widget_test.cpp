@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -252,6 +253,77 @@ TEST(OptionTreeWidgetTest, ADoubleClickOnTheLabelExpandsOnTheBoxTogglesTwice) {
 
   QTest::mouseDClick(viewport, Qt::LeftButton, {}, f.widget.checkBoxRect(f.at("Apple")).center());
   EXPECT_EQ(f.summary(), AllOpen) << "checked by the first press, unchecked by the second";
+}
+
+// Counts the paints that reach a widget.
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+void DeliverPostedEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+// A change's runs of rows ask for a paint while any of them shows, also
+// right after an earlier change was painted, and for none under a
+// collapsed branch.
+TEST(OptionTreeWidgetTest, AChangePaintsTheViewWhereItsRowsShowOnly) {
+  Fixture f;
+  f.widget.collapse(f.at("Fruits"));
+  DeliverPostedEvents();
+  PaintCounter counter(f.widget.viewport());
+  const auto paintsAfterChecking = [&](const char* label) {
+    counter.paints = 0;
+    f.model.setData(f.at(label), Qt::Checked, Qt::CheckStateRole);
+    DeliverPostedEvents();
+    return counter.paints;
+  };
+  EXPECT_GT(paintsAfterChecking("Apple"), 0) << "its collapsed group shows and turns mixed";
+  EXPECT_EQ(paintsAfterChecking("Banana"), 0) << "the group stays mixed: nothing that shows";
+  EXPECT_GT(paintsAfterChecking("Solo"), 0);
+  EXPECT_GT(paintsAfterChecking("Red"), 0) << "each change after a paint asks again";
+  EXPECT_EQ(f.summary(), "Fruits-[~] Apple[x] Banana[x] Cherry[ ] Colours+ Red[x] Blue[ ] Solo[x]");
+}
+
+// A change made while the viewport cannot paint leaves no request behind
+// that would swallow the next change's paint.
+TEST(OptionTreeWidgetTest, AChangeWhileTheViewCannotPaintLeavesTheNextOneItsPaint) {
+  struct Interruption {
+    const char* name;
+    std::function<void(OptionTreeWidget&)> before, after;
+  };
+  const std::vector<Interruption> interruptions{
+      {"hidden", [](OptionTreeWidget& w) { w.hide(); },
+       [](OptionTreeWidget& w) {
+         w.show();
+         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+       }},
+      {"updates disabled", [](OptionTreeWidget& w) { w.setUpdatesEnabled(false); },
+       [](OptionTreeWidget& w) { w.setUpdatesEnabled(true); }},
+  };
+  for (const Interruption& interruption : interruptions) {
+    SCOPED_TRACE(interruption.name);
+    Fixture f;
+    DeliverPostedEvents();
+    interruption.before(f.widget);
+    f.model.setData(f.at("Apple"), Qt::Checked, Qt::CheckStateRole);
+    DeliverPostedEvents();
+    interruption.after(f.widget);
+    DeliverPostedEvents();
+    PaintCounter counter(f.widget.viewport());
+    f.model.setData(f.at("Solo"), Qt::Checked, Qt::CheckStateRole);
+    DeliverPostedEvents();
+    EXPECT_GT(counter.paints, 0);
+  }
 }
 
 // Pictures -----------------------------------------------------------------
