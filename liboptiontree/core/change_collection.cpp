@@ -61,9 +61,17 @@ class RunCollector {
   std::size_t firstChange = 0;
 };
 
-// Left unwritten beyond the first used entries.
+// A large action grows its scratch arrays once, to the bound at least:
+// each step of doubling would copy what is there into memory that is new
+// to the process, and a page fault on every page of it costs more than the
+// rules that fill it. Left unwritten beyond the first used entries, the
+// new ones cost no pass of their own.
 template <typename T>
-void Grow(std::unique_ptr<T[]>& array, std::size_t used, std::size_t capacity) {
+void Grow(std::unique_ptr<T[]>& array, std::uint32_t used, std::uint32_t& capacity,
+          std::size_t bound) {
+  const std::uint64_t wanted =
+      capacity == 0 ? 64 : std::max<std::uint64_t>(2 * std::uint64_t{capacity}, bound);
+  capacity = static_cast<std::uint32_t>(std::min<std::uint64_t>(wanted, TreeNodes::NoTouch));
   auto grown = std::make_unique_for_overwrite<T[]>(capacity);
   std::copy_n(array.get(), used, grown.get());
   array = std::move(grown);
@@ -71,27 +79,10 @@ void Grow(std::unique_ptr<T[]>& array, std::size_t used, std::size_t capacity) {
 
 }  // namespace
 
-// A large action grows the notes once, to the bound at least: each step of
-// doubling would copy the notes so far into memory that is new to the
-// process, and a page fault on every page of it costs more than the rules
-// that fill it. Left unwritten, the new notes cost no pass of their own.
-void TreeNodes::growNotes() {
-  const std::uint64_t wanted =
-      noteCapacity == 0 ? 64 : std::max<std::uint64_t>(2 * std::uint64_t{noteCapacity}, noteBound);
-  const auto capacity = static_cast<std::uint32_t>(std::min<std::uint64_t>(wanted, NoTouch));
-  Grow(touched, noteCount, capacity);
-  noteCapacity = capacity;
-}
+void TreeNodes::growNotes() { Grow(touched, noteCount, noteCapacity, noteBound); }
 
-// Likewise, up to the same bound: each segment holds at least one note.
-void TreeNodes::growSegments() {
-  const auto capacity = static_cast<std::uint32_t>(std::min<std::uint64_t>(
-      segmentCapacity == 0 ? 64
-                           : std::max<std::uint64_t>(2 * std::uint64_t{segmentCapacity}, noteBound),
-      NoTouch));
-  Grow(segments, segmentCount, capacity);
-  segmentCapacity = capacity;
-}
+// Each segment holds at least one note: the same bound serves.
+void TreeNodes::growSegments() { Grow(segments, segmentCount, segmentCapacity, noteBound); }
 
 void TreeNodes::chainSegments() {
   for (std::uint32_t s = 0; s != segmentCount; ++s) {

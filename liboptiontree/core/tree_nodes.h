@@ -1,8 +1,7 @@
 #pragma once
 // How the rules read and write the core's nodes, and the collection of one
 // action's change report. Every new state goes through storeState, which
-// keeps the parent's per-state child counts true and notes the node's first
-// state of the action.
+// keeps the parent's per-state child counts true and notes the change.
 
 #include <cstddef>
 #include <cstdint>
@@ -60,10 +59,11 @@ struct TreeNodes {
 
   void storeState(Node* node, int state) { store(node, static_cast<CheckState>(state)); }
 
-  // Notes each new state with the one before, the node's parent and its
-  // place, so that putting the report together reads these notes and the
-  // parents' child lists, never the nodes. Nothing else happens per note while the rules run: a
-  // node stored twice, and the grouping by parent, wait for finish.
+  // Notes each new state with the one before and the node's row, in the
+  // segment of its parent, so that putting the report together reads the
+  // notes and the parents' child lists, never the nodes. Nothing else
+  // happens per note while the rules run: a node stored twice, and the
+  // grouping by parent, wait for finish.
   void store(Node* node, CheckState state) {
     Node* parent = node->up;
     if (noteCount == noteCapacity) growNotes();
