@@ -115,7 +115,6 @@ void WindowScreen::Resize(QSize size) {
   Rows = BlankRows(size);
   Place(ClientHeightOf(Rows));
   Earlier = QImage();
-  BeforeInRows = false;
   CopyPixels(previous, Image, 0, 0);
   const QRegion kept = QRegion(previous.rect()).intersected(Image.rect());
   Invalid &= kept;
@@ -164,12 +163,11 @@ QRegion WindowScreen::TakeInvalid(COLORREF background) {
     const int height = Image.height();
     Earlier = QImage(std::as_const(Rows).constScanLine(Origin), Rows.width(), height,
                      Rows.bytesPerLine(), Rows.format());
-    BeforeInRows = true;
     Place(Origin >= height ? 0 : (RowsPerClientRow - 1) * height);
   } else {
     if (Kept.size() != Image.size()) Kept = QImage(Image.size(), Image.format());
     for (const QRect& area : Invalid) CopyRows(Image, Kept, area);
-    BeforeInRows = false;
+    Earlier = QImage();
   }
   // Filled as a paint fills, not by Qt's painter, which hands a fill this
   // large to its thread pool.

@@ -42,16 +42,16 @@ class WindowScreen {
   void Place(int origin);
   // A move of the pixels by whole rows; false where it takes more than that.
   bool MoveWindow(int dy);
-  const QImage& Before() const { return BeforeInRows ? Earlier : Kept; }
+  const QImage& Before() const { return Earlier.isNull() ? Kept : Earlier; }
 
   QImage Rows;  // the client area's, with as many again above and below
   int Origin = 0;
   QImage Image;  // Rows from Origin on
   // The pixels before the last region handed out, where it lies in Image:
-  // a copy of its rows in Kept, or Earlier, the rows Image showed before.
+  // a copy of its rows in Kept, or, when not null, Earlier, the rows Image
+  // showed before.
   QImage Kept;
   QImage Earlier;
-  bool BeforeInRows = false;
   QRegion Invalid;
   QRegion ToErase;
 };
